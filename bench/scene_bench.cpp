@@ -1,0 +1,28 @@
+// Ticks per second of a scene of 1,000 entities, each moved by one component.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+
+namespace {
+
+class Drift : public carom::Component {
+public:
+    void onUpdate() override {
+        auto& t = transform();
+        carom::Vec3 p = t.localPosition();
+        p.x += 0.5f * scene().time().deltaTime();
+        t.setLocalPosition(p);
+    }
+};
+
+void BM_TickThousandMovers(benchmark::State& state) {
+    carom::Scene scene;
+    for (int i = 0; i < 1000; ++i) scene.createEntity("mover").addComponent<Drift>();
+    for (auto _ : state) scene.tick();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TickThousandMovers);
+
+}  // namespace
