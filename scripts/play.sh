@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the game. Extra arguments go to `carom`.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh" build -DCAROM_BENCH=OFF
+exec "$root/build/app/carom" "$@"

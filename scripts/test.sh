@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal build with warnings
+# as errors, and an address + undefined-behaviour sanitizer build.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/deps.sh"
+jobs="$(nproc)"
+export CTEST_OUTPUT_ON_FAILURE=1
+
+echo "== normal build"
+"$root/scripts/build.sh" build-test -DCAROM_WERROR=ON
+ctest --test-dir "$root/build-test" --parallel "$jobs"
+
+echo "== sanitizer build"
+"$root/scripts/build.sh" build-asan -DCAROM_WERROR=ON -DCAROM_SANITIZE=ON -DCAROM_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$root/build-asan" --parallel "$jobs"
+echo "all tests passed in both builds"
