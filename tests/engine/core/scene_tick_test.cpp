@@ -37,8 +37,8 @@ public:
 };
 
 TEST(SceneTick, RunsTheStepsInOrder) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
     Scene scene;
-    std::vector<std::string> journal;
     auto& input = scene.system<PhaseMarker<TickPhase::Input>>();
     auto& physics = scene.system<PhaseMarker<TickPhase::Physics>>();
     input.journal = physics.journal = &journal;
@@ -80,16 +80,16 @@ private:
 };
 
 TEST(SceneTick, ComponentCreatedInFirstFrameStartsInTheSameStep) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
     Scene scene;
-    std::vector<std::string> journal;
     scene.createEntity("s").addComponent<Spawner>(journal, true);
     scene.tick();
     EXPECT_EQ(journal, (std::vector<std::string>{"child:created", "child:start", "child:update"}));
 }
 
 TEST(SceneTick, ComponentCreatedInUpdateStartsOnTheNextTick) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
     Scene scene;
-    std::vector<std::string> journal;
     scene.createEntity("s").addComponent<Spawner>(journal, false);
     scene.tick();
     EXPECT_EQ(journal, (std::vector<std::string>{"child:created"}));
@@ -98,8 +98,8 @@ TEST(SceneTick, ComponentCreatedInUpdateStartsOnTheNextTick) {
 }
 
 TEST(SceneTick, InactiveComponentStartsWhenItsEntityIsActivated) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
     Scene scene;
-    std::vector<std::string> journal;
     Entity& e = scene.createEntity("e");
     e.setActive(false);
     e.addComponent<Recorder>(journal, "e");
@@ -113,27 +113,29 @@ TEST(SceneTick, InactiveComponentStartsWhenItsEntityIsActivated) {
 // Removes its own entity from the update, then keeps going.
 class SelfRemover : public Component {
 public:
+    explicit SelfRemover(bool& ranToTheEnd) : ranToTheEnd_(ranToTheEnd) {}
     void onUpdate() override {
         scene().destroy(entity());
-        afterRemove = entity().name() == "doomed" && entity().removing();
-        ++updates;
+        ranToTheEnd_ = entity().name() == "doomed" && entity().removing();
     }
-    bool afterRemove = false;
-    int updates = 0;
+
+private:
+    bool& ranToTheEnd_;
 };
 
 TEST(SceneTick, RemovalTakesEffectAtTheEndOfTheTick) {
+    std::vector<std::string> journal;
     Scene scene;
     Entity& e = scene.createEntity("doomed");
     Entity& child = scene.createEntity("child", &e);
-    auto& remover = e.addComponent<SelfRemover>();
-    std::vector<std::string> journal;
+    bool ranToTheEnd = false;
+    e.addComponent<SelfRemover>(ranToTheEnd);
     child.addComponent<Recorder>(journal, "child");
     EntityHandle handle = e.handle();
     EntityHandle childHandle = child.handle();
     scene.tick();
     // The handler ran to its end; the child still got its update in the tick of the removal.
-    EXPECT_TRUE(remover.afterRemove);
+    EXPECT_TRUE(ranToTheEnd);
     EXPECT_EQ(journal, (std::vector<std::string>{"child:created", "child:start", "child:update", "child:removed"}));
     EXPECT_FALSE(handle);
     EXPECT_FALSE(childHandle);
@@ -153,8 +155,8 @@ TEST(SceneTick, HandleOfARemovedEntityStaysGoneWhenItsSlotIsReused) {
 }
 
 TEST(SceneTick, DeactivatedEntityGetsNoCallsAndDropsItsRoutines) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
     Scene scene;
-    std::vector<std::string> journal;
     Entity& parent = scene.createEntity("p");
     Entity& child = scene.createEntity("c", &parent);
     auto& rec = child.addComponent<Recorder>(journal, "c");
@@ -185,30 +187,37 @@ TEST(SceneTick, TimeScaleScalesDeltaTimeAndFreezesAtZero) {
     EXPECT_EQ(scene.time().deltaTime(), 0.0f);
 }
 
-// Counts enable/disable hooks.
+// Counts enable/disable hooks into counters that outlive it.
+struct Toggles {
+    int enables = 0, disables = 0;
+};
 class Toggle : public Component {
 public:
-    void onEnable() override { ++enables; }
-    void onDisable() override { ++disables; }
-    int enables = 0, disables = 0;
+    explicit Toggle(Toggles& counts) : counts_(counts) {}
+    void onEnable() override { ++counts_.enables; }
+    void onDisable() override { ++counts_.disables; }
+
+private:
+    Toggles& counts_;
 };
 
 TEST(SceneTick, EnableAndDisableFollowTheEffectiveState) {
     Scene scene;
     Entity& parent = scene.createEntity("p");
     Entity& child = scene.createEntity("c", &parent);
-    auto& t = child.addComponent<Toggle>();
-    EXPECT_EQ(t.enables, 1);
+    Toggles counts;
+    auto& t = child.addComponent<Toggle>(counts);
+    EXPECT_EQ(counts.enables, 1);
     t.setEnabled(false);
     parent.setActive(false);
     t.setEnabled(true);  // still inactive through the parent
-    EXPECT_EQ(t.enables, 1);
-    EXPECT_EQ(t.disables, 1);
+    EXPECT_EQ(counts.enables, 1);
+    EXPECT_EQ(counts.disables, 1);
     parent.setActive(true);
-    EXPECT_EQ(t.enables, 2);
+    EXPECT_EQ(counts.enables, 2);
     scene.destroy(parent);
     scene.tick();
-    EXPECT_EQ(t.disables, 2) << "removal disables before the removed hook";
+    EXPECT_EQ(counts.disables, 2) << "removal disables before the removed hook";
 }
 
 // Removes another entity when it is removed itself.
