@@ -48,7 +48,8 @@ public:
     virtual void onOverlapEnd(const Overlap&) {}
     // The application went to the background (true) or came back (false).
     virtual void onApplicationPause(bool /*paused*/) {}
-    // At the end of the tick in which the entity was removed; the last call it gets.
+    // At the end of the tick in which the entity was removed; the last call it gets (only after
+    // onCreated has run).
     virtual void onRemoved() {}
 
 private:

@@ -172,7 +172,8 @@ void Scene::removeTree(Entity& root) {
         for (auto& c : e->components_) {
             refreshLive(*c);
             routines_.stopAll(*c);
-            c->onRemoved();
+            // A component that never got its created hook (a template build that failed) gets none.
+            if (c->awake_) c->onRemoved();
         }
     root.detachFromParent();
     std::unordered_set<const Entity*> dying(tree.begin(), tree.end());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace carom {
+
+// The folder all data lives in, and the resource paths that name files inside it:
+// "Levels/Level_12" names <root>/Levels/Level_12.json.
+class AssetRoot {
+public:
+    explicit AssetRoot(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+    const std::filesystem::path& dir() const { return dir_; }
+    // Why `path` is refused (it is absolute, has a ".", ".." or empty segment, a backslash or a NUL),
+    // or nothing when it stays inside the root.
+    static std::optional<std::string> refusal(const std::string& path);
+    // The error line for a refused path: asset path "<path>" refused: <reason>.
+    static std::string refusedMessage(const std::string& path, const std::string& reason);
+    // "<path>.json", the name errors give for the file of a resource path.
+    static std::string fileName(const std::string& path) { return path + ".json"; }
+    // The file of an accepted path on disk.
+    std::filesystem::path fileOf(const std::string& path) const { return dir_ / fileName(path); }
+    // Whether an accepted path names an existing file; false for refused paths.
+    bool hasFile(const std::string& path) const;
+    // The whole file of an accepted path, or nothing if it cannot be read.
+    std::optional<std::string> read(const std::string& path) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace carom

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/field_error.h"
+#include "engine/assets/field_io.h"
+#include "engine/core/component.h"
+
+namespace carom {
+
+// Sets one read value on a new component. Runs while a template is built, after every entity of
+// the tree exists and before any created hook; it may throw FieldError.
+using FieldSetter = std::function<void(Component&, const EntityTable&)>;
+
+// One field of a component type as data sees it.
+struct FieldInfo {
+    std::string name;
+    // Reads the JSON value (throws FieldError) and returns what sets it on a component.
+    std::function<FieldSetter(const nlohmann::json&, const FieldSource&)> read;
+};
+
+// The error for an enum value that is not one of the names.
+FieldError unknownEnumName(const std::string& text, const std::vector<std::string>& names);
+
+// A component type the templates can name: its factory and its fields.
+class ComponentInfo {
+public:
+    explicit ComponentInfo(std::string name) : name_(std::move(name)) {}
+    virtual ~ComponentInfo() = default;
+    ComponentInfo(const ComponentInfo&) = delete;
+    ComponentInfo& operator=(const ComponentInfo&) = delete;
+
+    const std::string& name() const { return name_; }
+    // A new component with default values, attached to nothing.
+    virtual std::unique_ptr<Component> create() const = 0;
+    // nullptr if the type has no field of that name.
+    const FieldInfo* findField(const std::string& name) const;
+    const std::vector<FieldInfo>& fields() const { return fields_; }
+
+protected:
+    // Throws std::logic_error when the name is taken or is "type" (the key that names the component
+    // in data): a registration mistake, not a data error.
+    void addField(const std::string& name,
+                  std::function<FieldSetter(const nlohmann::json&, const FieldSource&)> read);
+
+private:
+    std::string name_;
+    std::vector<FieldInfo> fields_;
+};
+
+// The registration of component type T, built up with chained calls.
+template <class T>
+class ComponentType : public ComponentInfo {
+    static_assert(std::is_base_of_v<Component, T>, "a component type derives from Component");
+    static_assert(std::is_default_constructible_v<T>, "a component type is default-constructible");
+
+public:
+    using ComponentInfo::ComponentInfo;
+
+    std::unique_ptr<Component> create() const override { return std::make_unique<T>(); }
+
+    // A member field. The JSON kind follows the C++ type: bool, int, float, std::string, Vec2, Vec3,
+    // Color, EntityHandle, TemplateRef, ClipRef, SpriteRef, nlohmann::json, and std::vector of these.
+    template <class F>
+    ComponentType& field(const std::string& name, F T::*member) {
+        addField(name, [member](const nlohmann::json& value, const FieldSource& source) -> FieldSetter {
+            Stored<F> stored{};
+            readValue(value, stored, source);
+            return [member, stored](Component& c, const EntityTable& table) {
+                assignValue<F>(static_cast<T&>(c).*member, stored, table);
+            };
+        });
+        return *this;
+    }
+
+    // An enum field written in JSON as one of the given names.
+    template <class E>
+    ComponentType& enumField(const std::string& name, E T::*member,
+                             std::vector<std::pair<std::string, E>> names) {
+        addField(name,
+                 [member, names](const nlohmann::json& value, const FieldSource& source) -> FieldSetter {
+                     std::string text;
+                     readValue(value, text, source);
+                     for (const auto& [label, e] : names)
+                         if (label == text)
+                             return [member, v = e](Component& c, const EntityTable&) {
+                                 static_cast<T&>(c).*member = v;
+                             };
+                     std::vector<std::string> labels;
+                     for (const auto& entry : names) labels.push_back(entry.first);
+                     throw unknownEnumName(text, labels);
+                 });
+        return *this;
+    }
+
+    // A property set through a setter, for values whose change has side effects. The setter runs
+    // before the component's created hook and may throw FieldError. It also runs when the template is
+    // first loaded, on a component in a scratch scene that is then dropped, so it must not reach
+    // beyond its own component and scene (no singletons).
+    template <class F>
+    ComponentType& property(const std::string& name, std::function<void(T&, const F&)> set) {
+        addField(name, [set](const nlohmann::json& value, const FieldSource& source) -> FieldSetter {
+            Stored<F> stored{};
+            readValue(value, stored, source);
+            return [set, stored](Component& c, const EntityTable& table) {
+                F v{};
+                assignValue<F>(v, stored, table);
+                set(static_cast<T&>(c), v);
+            };
+        });
+        return *this;
+    }
+};
+
+// Component type name -> factory and fields. Each subsystem and the game expose one plain
+// function that adds their types (registerPhysicsComponents and the like); call them explicitly.
+class ComponentRegistry {
+public:
+    ComponentRegistry() = default;
+    ComponentRegistry(const ComponentRegistry&) = delete;
+    ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
+    // Registers T under `name`. Throws std::logic_error when the name is already registered.
+    template <class T>
+    ComponentType<T>& add(const std::string& name) {
+        auto type = std::make_unique<ComponentType<T>>(name);
+        ComponentType<T>& ref = *type;
+        insert(std::move(type));
+        return ref;
+    }
+    // nullptr if unknown.
+    const ComponentInfo* find(const std::string& name) const;
+    std::vector<std::string> names() const;
+
+private:
+    void insert(std::unique_ptr<ComponentInfo> type);
+    std::map<std::string, std::unique_ptr<ComponentInfo>> types_;
+};
+
+}  // namespace carom

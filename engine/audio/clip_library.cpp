@@ -1,0 +1,96 @@
+#include "engine/audio/clip_library.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/field_error.h"
+#include "engine/assets/json_text.h"
+#include "engine/audio/clip_definition.h"
+#include "engine/core/log.h"
+
+namespace carom {
+
+ClipLibrary& ClipLibrary::shared() {
+    // Never destroyed: sources may still hold clips while other statics go away at exit.
+    static ClipLibrary& library = *new ClipLibrary();
+    return library;
+}
+
+ClipLibrary::ClipLibrary() : root_(Assets::defaultRoot()) {}
+
+void ClipLibrary::setRoot(AssetRoot root) {
+    root_ = std::move(root);
+    clips_.clear();
+}
+
+std::shared_ptr<const AudioClip> ClipLibrary::get(const std::string& path) {
+    auto it = clips_.find(path);
+    if (it != clips_.end()) return it->second;
+    std::string error;
+    std::shared_ptr<const AudioClip> clip = load(path, error);
+    if (!clip) Log::line(error);
+    clips_[path] = clip;
+    return clip;
+}
+
+void ClipLibrary::add(const std::string& path, AudioClip clip) {
+    clips_[path] = std::make_shared<const AudioClip>(std::move(clip));
+}
+
+std::shared_ptr<const AudioClip> ClipLibrary::load(const std::string& path, std::string& error) const {
+    if (std::optional<std::string> why = AssetRoot::refusal(path)) {
+        error = AssetRoot::refusedMessage(path, *why);
+        return nullptr;
+    }
+    const std::string file = AssetRoot::fileName(path);
+    std::optional<std::string> text = root_.read(path);
+    if (!text) {
+        error = file + ": no such sound definition";
+        return nullptr;
+    }
+    std::string parseError;
+    std::optional<nlohmann::json> json = parseJson(*text, parseError);
+    if (!json) {
+        error = file + ": " + parseError;
+        return nullptr;
+    }
+    try {
+        return std::make_shared<const AudioClip>(synthesizeClip(*json, path));
+    } catch (const FieldError& e) {
+        error = file + ": " + e.what();
+        return nullptr;
+    }
+}
+
+std::vector<std::string> ClipLibrary::definitionPaths() const {
+    std::vector<std::string> paths;
+    std::error_code ec;
+    const std::filesystem::path dir = root_.dir() / "Audio";
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        std::filesystem::path rel = std::filesystem::relative(it->path(), root_.dir(), ec);
+        paths.push_back(rel.replace_extension().generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::vector<std::string> ClipLibrary::loadAll() {
+    std::vector<std::string> errors;
+    for (const std::string& path : definitionPaths()) {
+        std::string error;
+        std::shared_ptr<const AudioClip> clip = load(path, error);
+        if (!clip) {
+            Log::line(error);
+            errors.push_back(error);
+        }
+        clips_[path] = clip;
+    }
+    return errors;
+}
+
+}  // namespace carom

@@ -1,0 +1,65 @@
+#include "engine/input/sdl_input.h"
+
+#include <SDL.h>
+
+#include <set>
+
+#include "engine/input/input.h"
+
+namespace carom {
+
+int SdlInputTranslator::fingerPointer(std::int64_t finger) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    // The lowest number no finger holds now.
+    std::set<int> taken;
+    for (const auto& entry : fingers_) taken.insert(entry.second);
+    int n = 1;
+    while (taken.count(n)) ++n;
+    return fingers_[finger] = n;
+}
+
+bool SdlInputTranslator::translate(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            Vec2 at{static_cast<float>(event.button.x) * pixelsPerPoint_.x,
+                    static_cast<float>(event.button.y) * pixelsPerPoint_.y};
+            input.queue(PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up, at,
+                                     kMousePointer});
+            return true;
+        }
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
+            Vec2 at{static_cast<float>(event.motion.x) * pixelsPerPoint_.x,
+                    static_cast<float>(event.motion.y) * pixelsPerPoint_.y};
+            input.queue(PointerEvent{PointerAction::Move, at, kMousePointer});
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
+            Vec2 at{event.tfinger.x * drawableSize_.x, event.tfinger.y * drawableSize_.y};
+            int pointer = fingerPointer(event.tfinger.fingerId);
+            PointerAction action = event.type == SDL_FINGERDOWN ? PointerAction::Down
+                                   : event.type == SDL_FINGERUP ? PointerAction::Up
+                                                                : PointerAction::Move;
+            if (action == PointerAction::Up) fingers_.erase(event.tfinger.fingerId);
+            input.queue(PointerEvent{action, at, pointer});
+            return true;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) return false;
+            SDL_Scancode code = event.key.keysym.scancode;
+            if (code != SDL_SCANCODE_LEFT && code != SDL_SCANCODE_RIGHT) return false;
+            input.queue(KeyEvent{code == SDL_SCANCODE_LEFT ? Key::Left : Key::Right, event.type == SDL_KEYDOWN});
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace carom

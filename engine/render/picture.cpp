@@ -1,0 +1,56 @@
+#include "engine/render/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+
+namespace carom {
+namespace {
+
+float channel(std::uint32_t p, int shift) { return static_cast<float>((p >> shift) & 0xFFu) / 255.0f; }
+
+}  // namespace
+
+Color Picture::color(int x, int y) const {
+    std::uint32_t p = pixel(x, y);
+    return {channel(p, 16), channel(p, 8), channel(p, 0), channel(p, 24)};
+}
+
+Picture boxDownscale(const Picture& big, int factor) {
+    Picture out;
+    if (factor < 1) return out;
+    out.width = big.width / factor;
+    out.height = big.height / factor;
+    out.argb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    const std::uint32_t area = static_cast<std::uint32_t>(factor * factor);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            std::uint32_t sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    std::uint32_t p = big.pixel(x * factor + dx, y * factor + dy);
+                    for (int k = 0; k < 4; ++k) sum[k] += (p >> (8 * k)) & 0xFFu;
+                }
+            std::uint32_t result = 0;
+            for (int k = 0; k < 4; ++k) result |= ((sum[k] + area / 2) / area) << (8 * k);
+            out.argb[static_cast<std::size_t>(y * out.width + x)] = result;
+        }
+    return out;
+}
+
+bool savePng(const Picture& picture, const std::string& path) {
+    if (picture.empty()) {
+        Log::line("cannot write screenshot " + path + ": no frame was drawn");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(picture.argb.data()), picture.width, picture.height, 32, picture.width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::line("cannot write screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace carom

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace carom {
+
+// A frame as pixels, rows top to bottom, each pixel 0xAARRGGBB.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
+
+    bool empty() const { return argb.empty(); }
+    std::uint32_t pixel(int x, int y) const { return argb[static_cast<std::size_t>(y * width + x)]; }
+    Color color(int x, int y) const;
+};
+
+// Each factor × factor block of `big` averaged into one pixel (a box filter): how a frame drawn
+// at a multiple of its size gets its smooth edges. The size is cut down to whole blocks.
+Picture boxDownscale(const Picture& big, int factor);
+
+// Writes the picture as a PNG file; false, with a log line naming the file, when it cannot.
+bool savePng(const Picture& picture, const std::string& path);
+
+}  // namespace carom

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace carom {
+
+class ComponentRegistry;
+
+// Adds Camera, SpriteRenderer, LineRenderer and TextRenderer to the registry.
+void registerRenderComponents(ComponentRegistry& registry);
+
+}  // namespace carom

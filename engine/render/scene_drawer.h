@@ -1,0 +1,14 @@
+#pragma once
+
+namespace carom {
+
+class DrawList;
+class Scene;
+class SpriteLibrary;
+
+// Fills `list` with one frame of `scene` as its main camera sees it, in a picture of
+// width × height pixels: the background first, then every active renderer, by sorting order and
+// then creation. Without a camera the frame is black.
+void drawScene(const Scene& scene, int width, int height, SpriteLibrary& sprites, DrawList& list);
+
+}  // namespace carom

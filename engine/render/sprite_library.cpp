@@ -1,0 +1,38 @@
+#include "engine/render/sprite_library.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/field_error.h"
+#include "engine/assets/json_text.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite_json.h"
+
+namespace carom {
+
+const Sprite* SpriteLibrary::find(const std::string& path) {
+    if (auto it = loaded_.find(path); it != loaded_.end()) return &it->second;
+    // Failures are remembered, so each is logged once.
+    if (!failed_.insert(path).second) return nullptr;
+    if (auto refused = AssetRoot::refusal(path)) {
+        Log::line(AssetRoot::refusedMessage(path, *refused));
+        return nullptr;
+    }
+    const std::string file = AssetRoot::fileName(path);
+    std::optional<std::string> text = root_.read(path);
+    if (!text) {
+        Log::line(file + ": sprite not found");
+        return nullptr;
+    }
+    try {
+        Sprite sprite = readSprite(nlohmann::json::parse(*text));
+        failed_.erase(path);
+        return &loaded_.emplace(path, std::move(sprite)).first->second;
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::line(file + ": malformed JSON: " + e.what());
+    } catch (const FieldError& e) {
+        Log::line(file + ": " + e.what());
+    }
+    return nullptr;
+}
+
+}  // namespace carom

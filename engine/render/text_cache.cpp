@@ -1,0 +1,146 @@
+#include "engine/render/text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/assets/asset_root.h"
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+
+namespace carom {
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 120;
+const char* const kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
+
+const char* fileOf(TextFont font) { return font == TextFont::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
+
+// Sizes are rasterised on a ladder of eight steps per doubling and scaled to the exact size, so a
+// text whose size is animated does not make a new texture every frame.
+int ladderSize(float pixels) {
+    float step = std::ceil(std::log2(std::max(pixels, 4.0f)) * 8) / 8;
+    return std::min(static_cast<int>(std::lround(std::exp2(step))), 1024);
+}
+
+std::uint8_t byte(float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); }
+
+SDL_Color opaque(Color c) { return {byte(c.r), byte(c.g), byte(c.b), 255}; }
+
+std::uint32_t rgb(Color c) {
+    return static_cast<std::uint32_t>(byte(c.r)) << 16 | static_cast<std::uint32_t>(byte(c.g)) << 8 | byte(c.b);
+}
+
+}  // namespace
+
+struct TextCache::Impl {
+    using Key = std::tuple<TextFont, int, int, std::uint32_t, std::uint32_t, std::string>;
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer;
+    std::filesystem::path fontDir;
+    std::map<TextFont, TTF_Font*> fonts;
+    std::map<TextFont, bool> missing;
+    std::map<Key, Entry> entries;
+    std::uint64_t frame = 0;
+    bool ttfReady = false;
+
+    TTF_Font* font(TextFont face) {
+        if (auto it = fonts.find(face); it != fonts.end()) return it->second;
+        if (missing[face] || !ttfReady) return nullptr;
+        for (const std::filesystem::path& dir : {fontDir, std::filesystem::path(kSystemFonts)})
+            if (TTF_Font* f = TTF_OpenFont((dir / fileOf(face)).string().c_str(), 32)) return fonts[face] = f;
+        Log::line(std::string("font not found: ") + fileOf(face) + " (looked in " + fontDir.string() + " and " +
+                  kSystemFonts + ")");
+        missing[face] = true;
+        return nullptr;
+    }
+
+    SDL_Surface* rasterise(TTF_Font* f, const TextItem& item, int size, int outline) {
+        TTF_SetFontSize(f, size);
+        TTF_SetFontOutline(f, 0);
+        SDL_Surface* fill = TTF_RenderUTF8_Blended(f, item.text.c_str(), opaque(item.color));
+        if (!fill || outline <= 0) return fill;
+        TTF_SetFontOutline(f, outline);
+        SDL_Surface* around = TTF_RenderUTF8_Blended(f, item.text.c_str(), opaque(item.outlineColor));
+        TTF_SetFontOutline(f, 0);
+        if (!around) return fill;
+        SDL_Rect at{outline, outline, fill->w, fill->h};
+        SDL_BlitSurface(fill, nullptr, around, &at);
+        SDL_FreeSurface(fill);
+        return around;
+    }
+
+    Entry* entry(const TextItem& item, int size) {
+        TTF_Font* f = font(item.font);
+        if (!f) return nullptr;
+        int outline = static_cast<int>(std::lround(item.outlinePixels * static_cast<float>(size) / item.pixelSize));
+        Key key{item.font, size, outline, rgb(item.color), rgb(item.outlineColor), item.text};
+        if (auto it = entries.find(key); it != entries.end()) return &it->second;
+        SDL_Surface* surface = rasterise(f, item, size, outline);
+        if (!surface) return nullptr;
+        Entry e{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h, frame};
+        SDL_FreeSurface(surface);
+        if (!e.texture) return nullptr;
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+        return &entries.emplace(key, e).first->second;
+    }
+};
+
+TextCache::TextCache(SDL_Renderer* renderer, const AssetRoot& root) : impl_(std::make_unique<Impl>()) {
+    impl_->renderer = renderer;
+    impl_->fontDir = root.dir() / "Fonts";
+    impl_->ttfReady = TTF_Init() == 0;
+    if (!impl_->ttfReady) Log::line(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : impl_->entries) SDL_DestroyTexture(e.texture);
+    for (auto& [face, f] : impl_->fonts) TTF_CloseFont(f);
+    if (impl_->ttfReady) TTF_Quit();
+}
+
+void TextCache::draw(const TextItem& item) {
+    if (item.text.empty() || item.pixelSize <= 0) return;
+    int size = ladderSize(item.pixelSize);
+    Impl::Entry* e = impl_->entry(item, size);
+    if (!e) return;
+    e->lastUsed = impl_->frame;
+    float scale = item.pixelSize / static_cast<float>(size);
+    float w = static_cast<float>(e->width) * scale, h = static_cast<float>(e->height) * scale;
+    float ox = item.align == TextAlign::Left ? 0 : item.align == TextAlign::Center ? w / 2 : w;
+    if (item.mirrored) ox = w - ox;
+    SDL_FRect dst{item.anchor.x - ox, item.anchor.y - h / 2, w, h};
+    SDL_FPoint pivot{ox, h / 2};
+    SDL_SetTextureAlphaMod(e->texture, byte(item.color.a));
+    SDL_RenderCopyExF(impl_->renderer, e->texture, nullptr, &dst, item.clockwiseDegrees, &pivot,
+                      item.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void TextCache::endFrame() {
+    ++impl_->frame;
+    for (auto it = impl_->entries.begin(); it != impl_->entries.end();) {
+        if (impl_->frame - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = impl_->entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t TextCache::size() const { return impl_->entries.size(); }
+
+}  // namespace carom

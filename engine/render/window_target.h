@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/asset_root.h"
+#include "engine/render/picture.h"
+
+struct SDL_Window;
+
+namespace carom {
+
+class Scene;
+
+// Frames drawn into a window through SDL's renderer (the graphics card where there is one,
+// SDL's software renderer otherwise). Sizes are the drawable's pixels, which on a high-DPI
+// display are more than the window's points.
+class WindowTarget {
+public:
+    // ok() says whether SDL could make a renderer for the window (the reason is logged).
+    WindowTarget(SDL_Window* window, const AssetRoot& root);
+    ~WindowTarget();
+    WindowTarget(const WindowTarget&) = delete;
+    WindowTarget& operator=(const WindowTarget&) = delete;
+
+    bool ok() const { return impl_ != nullptr; }
+    // The drawable size in pixels, as of now.
+    int width() const;
+    int height() const;
+    // Draws one frame of the scene into the back buffer; between ticks, never inside one.
+    void render(const Scene& scene);
+    // The frame in the back buffer: call after render() and before present().
+    Picture capture();
+    void present();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace carom

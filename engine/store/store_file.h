@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/store/sqlite_db.h"
+
+namespace carom {
+
+// One attempt at opening a store file.
+struct StoreFileOpen {
+    enum class Outcome {
+        Ready,      // checked, in WAL mode, with the store's table
+        NotAStore,  // garbage, a database of another program, or a failed integrity check
+        Unusable,   // cannot be opened or written now (permissions, locked, I/O error): leave it alone
+    } outcome = Outcome::Unusable;
+    SqliteDb db;  // only when Ready
+    std::string reason;
+};
+
+// Opens `path` (creating an absent file), runs a quick integrity check, checks the schema,
+// and makes a new, empty file a store. A file that is not Ready is closed again.
+StoreFileOpen openStoreFile(const std::string& path);
+
+}  // namespace carom

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace carom {
+
+// Where the game keeps its store by default: $XDG_DATA_HOME/carom/carom.db, or
+// ~/.local/share/carom/carom.db when XDG_DATA_HOME is unset or relative.
+std::string defaultStorePath();
+
+}  // namespace carom

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace carom {
+
+// The rating prompt's controller. For now it keeps the prompt's stored state.
+class RateController : public Component {
+public:
+    static constexpr const char* HasRateKey = "HasRateKey";
+    static constexpr const char* RateLevelKey = "RateLevelKey";
+
+    // The player has rated with four or five stars.
+    static bool HasRate();
+    static void setHasRate(bool rated);
+    // The level at which the prompt was last opened (0: never).
+    static int RateLevel();
+    static void setRateLevel(int level);
+};
+
+}  // namespace carom

@@ -1,0 +1,30 @@
+#include "game/save/prefs.h"
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/store/store.h"
+
+namespace carom {
+namespace {
+
+Store*& current() {
+    static Store* store = nullptr;
+    return store;
+}
+
+Store& fallback() {
+    static std::unique_ptr<Store> store = [] {
+        Log::line("prefs: no store was set up; keeping the progress in memory only");
+        return Store::openInMemory();
+    }();
+    return *store;
+}
+
+}  // namespace
+
+void Prefs::use(Store* store) { current() = store; }
+
+Store& Prefs::store() { return current() ? *current() : fallback(); }
+
+}  // namespace carom

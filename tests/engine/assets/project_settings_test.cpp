@@ -1,0 +1,100 @@
+#include "engine/assets/project_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/asset_root.h"
+#include "engine/core/scene.h"
+#include "tests/engine/assets/temp_assets.h"
+
+namespace carom {
+namespace {
+
+TEST(ProjectSettings, ReadsLayersCollisionsAndFreeSections) {
+    std::vector<std::string> errors;
+    ProjectSettings s = ProjectSettings::parse(R"({
+        "layers": {"0": "Default", "6": "Player", "8": "Bullet", "31": "Last"},
+        "ignoreCollisions": [["Bullet", "Bullet"], ["Player", "Last"]],
+        "ads": {"bannerId": "banner-1"},
+        "links": {"privacy": "https://example.org/privacy"}
+    })",
+                                               errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(s.layers().name(6), "Player");
+    EXPECT_EQ(s.layers().nameToLayer("Last"), 31);
+    EXPECT_FALSE(s.layersCollide(8, 8));
+    EXPECT_FALSE(s.layersCollide(6, 31));
+    EXPECT_FALSE(s.layersCollide(31, 6));
+    EXPECT_TRUE(s.layersCollide(6, 8));
+    EXPECT_TRUE(s.layersCollide(0, 0));
+    EXPECT_FALSE(s.layersCollide(0, 32));
+    EXPECT_FALSE(s.layersCollide(-1, 0));
+    EXPECT_EQ(s.value("ads", "bannerId"), "banner-1");
+    EXPECT_EQ(s.value("links", "privacy"), "https://example.org/privacy");
+    EXPECT_EQ(s.value("links", "store", "none"), "none");
+    EXPECT_EQ(s.value("nope", "x"), "");
+
+    Scene scene;
+    s.applyLayers(scene.layers());
+    EXPECT_EQ(scene.layers().nameToLayer("Bullet"), 8);
+}
+
+TEST(ProjectSettings, SkipsEachBadEntryWithAnError) {
+    std::vector<std::string> errors;
+    ProjectSettings s = ProjectSettings::parse(R"({
+        "layers": {"3": "Water", "32": "TooFar", "07": "Padded", "4": 5},
+        "ignoreCollisions": [["Water", "Lava"], ["Water"], ["Water", "Water"]],
+        "ads": {"bannerId": 3, "rewardedId": "r"},
+        "links": "https://example.org"
+    })",
+                                               errors);
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "settings.json: \"layers\": expected a layer number from 0 to 31, got \"07\"",
+                  "settings.json: \"layers\": expected a layer number from 0 to 31, got \"32\"",
+                  "settings.json: \"layers\": \"4\": expected a string, got number",
+                  "settings.json: \"ads\": \"bannerId\": expected a string, got number",
+                  "settings.json: \"ignoreCollisions\": item 0: unknown layer \"Lava\"",
+                  "settings.json: \"ignoreCollisions\": item 1: expected 2 layer names, got array of 1",
+                  "settings.json: \"links\": expected an object of strings, got string",
+              }));
+    EXPECT_EQ(s.layers().name(3), "Water");
+    EXPECT_FALSE(s.layersCollide(3, 3));
+    EXPECT_EQ(s.value("ads", "rewardedId"), "r");
+}
+
+TEST(ProjectSettings, AMalformedFileGivesTheDefaults) {
+    std::vector<std::string> errors;
+    ProjectSettings s = ProjectSettings::parse("{\"layers\": ", errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("settings.json: malformed JSON: parse error at line 1, column 12", 0), 0u)
+        << errors[0];
+    EXPECT_EQ(s.layers().name(0), "Default");
+    EXPECT_TRUE(s.layersCollide(5, 9));
+}
+
+TEST(ProjectSettings, AMissingFileGivesTheDefaultsQuietly) {
+    test::TempAssets dir;
+    std::vector<std::string> errors;
+    ProjectSettings s = ProjectSettings::load(AssetRoot(dir.dir()), errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(s.layers().name(0), "Default");
+}
+
+TEST(ProjectSettings, TheGamesSettingsNameEveryLayerItUses) {
+    std::vector<std::string> errors;
+    ProjectSettings s = ProjectSettings::load(AssetRoot(CAROM_GAME_ASSETS), errors);
+    EXPECT_TRUE(errors.empty());
+    for (const char* name :
+         {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "DontDraw", "Player", "Enemy",
+          "Bullet", "BulletEnemy", "Wall", "Box", "Effect", "Trigger"}) {
+        int layer = s.layers().nameToLayer(name);
+        EXPECT_GE(layer, 0) << name;
+        // Physics filters hold 16 category bits.
+        EXPECT_LT(layer, 16) << name;
+    }
+    for (int a = 0; a < LayerTable::kCount; ++a)
+        for (int b = 0; b < LayerTable::kCount; ++b) EXPECT_TRUE(s.layersCollide(a, b));
+}
+
+}  // namespace
+}  // namespace carom

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/engine/physics/physics_scene.h"
+
+namespace carom::test {
+namespace {
+
+// A muzzle sensor: a small trigger circle on a body of the given type, with no gravity.
+Entity& sensor(PhysicsScene& s, Vec2 at, BodyType type) {
+    Entity& e = s.ball("Muzzle", at, 0.1f, type);
+    e.getComponent<CircleCollider>()->setTrigger(true);
+    e.getComponent<Body>()->setGravityScale(0);
+    return e;
+}
+
+class TriggerInWall : public ::testing::TestWithParam<BodyType> {};
+
+TEST_P(TriggerInWall, BeginsInsideAStaticWallAndEndsWhenItLeaves) {
+    PhysicsScene s;
+    Entity& wallEntity = s.wall("Wall", {0, 0}, {1, 4});
+    Listener& onWall = s.listen(wallEntity);
+    Entity& muzzle = sensor(s, {0, 1}, GetParam());
+    Listener& onMuzzle = s.listen(muzzle);
+    s.run(1);
+    EXPECT_EQ(onMuzzle.count("overlap begin", "Wall"), 1);
+    EXPECT_EQ(onWall.count("overlap begin", "Muzzle"), 1);
+    EXPECT_EQ(onWall.first("overlap begin")->otherCollider, "Muzzle");  // Overlap::otherBody
+    s.run(10);
+    EXPECT_EQ(onMuzzle.count("overlap begin"), 1);
+    muzzle.transform().setPosition({3, 1});
+    s.run(1);
+    EXPECT_EQ(onMuzzle.count("overlap end", "Wall"), 1);
+    EXPECT_EQ(onWall.count("overlap end", "Muzzle"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBodyType, TriggerInWall,
+                         ::testing::Values(BodyType::Kinematic, BodyType::Static, BodyType::Dynamic));
+
+TEST(Overlaps, DisablingAndEnablingATriggerInsideABodyEndsAndBeginsAgain) {
+    PhysicsScene s;
+    Entity& enemy = s.body("Enemy", {0, 0}, BodyType::Kinematic);
+    enemy.addComponent<BoxCollider>().setSize({1, 2});
+    Listener& onEnemy = s.listen(enemy);
+    Entity& beam = sensor(s, {0, 0.5f}, BodyType::Kinematic);
+    Listener& onBeam = s.listen(beam);
+    auto& circle = *beam.getComponent<CircleCollider>();
+    s.run(2);
+    ASSERT_EQ(onBeam.count("overlap begin", "Enemy"), 1);
+
+    circle.setEnabled(false);
+    s.run(3);
+    EXPECT_EQ(onEnemy.count("overlap end", "Muzzle"), 1);
+    EXPECT_EQ(onBeam.count("overlap end"), 1);
+    circle.setEnabled(true);
+    s.run(1);
+    EXPECT_EQ(onBeam.count("overlap begin", "Enemy"), 2);
+    EXPECT_EQ(onEnemy.count("overlap begin", "Muzzle"), 2);
+
+    // Off and on again within one tick still counts as leaving and coming back.
+    circle.setEnabled(false);
+    circle.setEnabled(true);
+    s.run(1);
+    EXPECT_EQ(onBeam.count("overlap end"), 2);
+    EXPECT_EQ(onBeam.count("overlap begin"), 3);
+}
+
+TEST(Overlaps, TwoTriggersOverlapAndAStaticPairWithoutBodiesDoesNot) {
+    PhysicsScene s;
+    Entity& a = sensor(s, {0, 0}, BodyType::Kinematic);
+    Entity& b = s.wall("Zone", {0, 0}, {1, 1});
+    b.getComponent<BoxCollider>()->setTrigger(true);
+    s.wall("Rock", {0, 0}, {1, 1});
+    Listener& onA = s.listen(a);
+    Listener& onZone = s.listen(b);
+    s.run(2);
+    EXPECT_EQ(onA.count("overlap begin", "Zone"), 1);
+    EXPECT_EQ(onA.count("overlap begin", "Rock"), 1);
+    EXPECT_EQ(onZone.count("overlap begin", "Muzzle"), 1);
+    EXPECT_EQ(onZone.count("overlap begin", "Rock"), 0);  // neither side has a Body
+}
+
+TEST(Overlaps, ABodyThatIsNotSimulatedHasNoOverlaps) {
+    PhysicsScene s;
+    Entity& zone = s.wall("Zone", {0, 0}, {2, 2});
+    zone.getComponent<BoxCollider>()->setTrigger(true);
+    Listener& onZone = s.listen(zone);
+    Entity& gun = s.ball("Gun", {0, 0}, 0.2f);
+    auto& body = *gun.getComponent<Body>();
+    body.setSimulated(false);
+    s.run(30);
+    EXPECT_EQ(onZone.count("overlap begin"), 0);
+    EXPECT_EQ(gun.transform().position().y, 0.0f);
+    body.setSimulated(true);
+    s.run(1);
+    EXPECT_EQ(onZone.count("overlap begin", "Gun"), 1);
+    EXPECT_LT(gun.transform().position().y, 0.0f);
+}
+
+// Grows its own circle from 0 to 3 over 0.35 s, one step per tick, as a blast does.
+class Blast : public Component {
+public:
+    void onUpdate() override {
+        elapsed += scene().time().deltaTime();
+        entity().getComponent<CircleCollider>()->setRadius(3.0f * std::min(elapsed / 0.35f, 1.0f));
+    }
+    float elapsed = 0;
+};
+
+TEST(Overlaps, GrowingBlastBeginsWithWhatItReachesOnceEach) {
+    PhysicsScene s;
+    Entity& blast = s.ball("Blast", {0, 0}, 0, BodyType::Kinematic);
+    blast.getComponent<CircleCollider>()->setTrigger(true);
+    blast.addComponent<Blast>();
+    Listener& onBlast = s.listen(blast);
+    std::vector<Listener*> near;
+    for (float x : {1.0f, 2.0f, 2.8f}) {
+        Entity& target = s.body("Target", {x, 0}, BodyType::Static);
+        target.addComponent<BoxCollider>().setSize({0.2f, 0.2f});
+        near.push_back(&s.listen(target));
+    }
+    Entity& far = s.body("Far", {4, 0}, BodyType::Static);
+    far.addComponent<BoxCollider>().setSize({0.2f, 0.2f});
+    Listener& onFar = s.listen(far);
+    s.run(60);
+    std::uint64_t last = 0;
+    for (Listener* l : near) {
+        ASSERT_EQ(l->count("overlap begin", "Blast"), 1);
+        EXPECT_EQ(l->count("overlap end"), 0);
+        EXPECT_GT(l->first("overlap begin")->tick, last);  // the nearer, the sooner
+        last = l->first("overlap begin")->tick;
+    }
+    EXPECT_LE(last, 22u);  // reached by 0.35 s
+    EXPECT_EQ(onFar.seen.size(), 0u);
+    EXPECT_EQ(onBlast.count("overlap begin"), 3);
+}
+
+}  // namespace
+}  // namespace carom::test

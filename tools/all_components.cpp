@@ -1,0 +1,16 @@
+#include "tools/all_components.h"
+
+#include "engine/anim/anim_registry.h"
+#include "engine/assets/registry.h"
+#include "engine/audio/audio_registry.h"
+#include "engine/render/render_registry.h"
+
+namespace carom {
+
+void registerAllComponents(ComponentRegistry& registry) {
+    registerAnimComponents(registry);
+    registerAudioComponents(registry);
+    registerRenderComponents(registry);
+}
+
+}  // namespace carom
