@@ -10,7 +10,7 @@ struct Envelope {
     float decay = 0.1f;
     float sustain = 0.0f;
     float hold = 0.0f;
-    float release = 0.05f;
+    float release = 0.0f;
 
     float length() const { return attack + decay + hold + release; }
     // The level in [0, 1] at `t` seconds after the start.

@@ -50,24 +50,24 @@ NotePattern parsePattern(const std::string& text, bool drums) {
     NotePattern pattern;
     std::stringstream tokens(text);
     std::string token;
-    // Index of the note a "-" extends (an index: pushing more events moves them).
-    std::optional<std::size_t> held;
+    // Index of the note a "-" extends, -1 for none (an index: pushing more events moves them).
+    int held = -1;
     while (tokens >> token) {
         if (token == "|") continue;
         const int step = pattern.steps++;
         const std::string where = "step " + std::to_string(step + 1) + ": ";
         if (token == ".") {
-            held.reset();
+            held = -1;
         } else if (drums) {
             std::optional<float> v = drumVelocity(token);
             if (!v) throw FieldError(where + "unknown drum hit " + quote(token) + " (expected X, x, o or .)");
             pattern.events.push_back({step, 1, {}, *v});
         } else if (token == "-") {
-            if (!held) throw FieldError(where + "\"-\" holds nothing: no note before it");
-            ++pattern.events[*held].steps;
+            if (held < 0) throw FieldError(where + "\"-\" holds nothing: no note before it");
+            ++pattern.events[static_cast<std::size_t>(held)].steps;
         } else {
             pattern.events.push_back({step, 1, chordNotes(token, step + 1), 1.0f});
-            held = pattern.events.size() - 1;
+            held = static_cast<int>(pattern.events.size()) - 1;
         }
     }
     if (pattern.steps == 0) throw FieldError("the pattern has no steps");

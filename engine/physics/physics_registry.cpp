@@ -1,6 +1,7 @@
 #include "engine/physics/physics_registry.h"
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,10 +23,16 @@ std::function<void(T&, const V&)> through(void (T::*set)(V)) {
     return [set](T& c, const V& v) { (c.*set)(v); };
 }
 
+std::string number(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
 template <class T>
 std::function<void(T&, const float&)> nonNegative(void (T::*set)(float), std::string what) {
     return [set, what](T& c, const float& v) {
-        if (v < 0) throw FieldError(what + " must not be negative, got " + std::to_string(v));
+        if (v < 0) throw FieldError(what + " must not be negative, got " + number(v));
         (c.*set)(v);
     };
 }

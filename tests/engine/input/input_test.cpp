@@ -11,12 +11,6 @@ PointerEvent down(Vec2 at, int pointer = kMousePointer) { return {PointerAction:
 PointerEvent move(Vec2 at, int pointer = kMousePointer) { return {PointerAction::Move, at, pointer}; }
 PointerEvent up(Vec2 at, int pointer = kMousePointer) { return {PointerAction::Up, at, pointer}; }
 
-class InputTicks : public ::testing::Test {
-protected:
-    Input& input = scene.system<Input>();
-    Scene scene;
-};
-
 TEST(InputTicksOrder, ScriptedPressHoldMoveReleaseGoesThroughThePhases) {
     Scene scene;
     Input& input = scene.system<Input>();

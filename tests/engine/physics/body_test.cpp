@@ -9,7 +9,7 @@ namespace {
 TEST(Bodies, KineticEnergyIsHalfMassTimesSpeedSquared) {
     PhysicsScene s;
     Entity& stone = s.ball("Stone", {0, 0}, 0.5f);
-    auto& body = *stone.getComponent<Body>();
+    auto& body = part<Body>(stone);
     body.setGravityScale(0);
     body.setMass(2.5f);
     body.setVelocity({3, 4});
@@ -28,10 +28,10 @@ TEST(Bodies, ChangingTheRadiusResetsTheMassAndWakesTheBody) {
     s.wall("Floor", {0, 0}, {10, 1});
     Entity& ball = s.ball("Ball", {0, 0.75f}, 0.25f);
     s.run(200);  // asleep on the floor by now
-    const float before = ball.getComponent<Body>()->mass();
-    ball.getComponent<CircleCollider>()->setRadius(0.5f);
+    const float before = part<Body>(ball).mass();
+    part<CircleCollider>(ball).setRadius(0.5f);
     s.run(60);
-    EXPECT_NEAR(ball.getComponent<Body>()->mass(), before * 4, 1e-4f);
+    part<Body>(EXPECT_NEAR(ball).mass(), before * 4, 1e-4f);
     EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f);  // pushed up out of the floor
 }
 
@@ -41,10 +41,10 @@ TEST(Bodies, FollowTheGameMovingTheirEntityAndWriteBackAfterTheStep) {
     holder.transform().setPosition({5, 5});
     Entity& shot = s.ball("Shot", {0, 0}, 0.1f);
     shot.setParent(&holder, false);
-    shot.getComponent<Body>()->setGravityScale(0);
+    part<Body>(shot).setGravityScale(0);
     s.run(1);
     shot.transform().setPosition({1, 2});  // placed at a muzzle, in world space
-    shot.getComponent<Body>()->setVelocity({6, 0});
+    part<Body>(shot).setVelocity({6, 0});
     s.run(1);
     EXPECT_NEAR(shot.transform().position().x, 1.1f, 1e-4f);
     EXPECT_NEAR(shot.transform().position().y, 2.0f, 1e-4f);
@@ -65,7 +65,7 @@ TEST(Bodies, StaticColliderWithoutBodyFollowsItsEntity) {
 TEST(Bodies, FrozenAxesHoldTheirWorldCoordinate) {
     PhysicsScene s;
     Entity& slider = s.ball("Slider", {0, 0}, 0.25f);
-    auto& body = *slider.getComponent<Body>();
+    auto& body = part<Body>(slider);
     body.setFreezeY(true);
     body.setFreezeRotation(true);
     body.setVelocity({2, 0});

@@ -10,11 +10,11 @@ constexpr float kSpeed = 30;
 // A bullet as the game makes one: a small circle, no gravity, continuous collision, fired along +x.
 Entity& bullet(PhysicsScene& s, float x, bool trigger) {
     Entity& e = s.ball("Bullet", {x, 0}, 0.05f);
-    auto& body = *e.getComponent<Body>();
+    auto& body = part<Body>(e);
     body.setGravityScale(0);
     body.setContinuous(true);
     body.setVelocity({kSpeed, 0});
-    e.getComponent<CircleCollider>()->setTrigger(trigger);
+    part<CircleCollider>(e).setTrigger(trigger);
     return e;
 }
 
@@ -65,7 +65,7 @@ class Ricochet : public Component {
 public:
     void onContactBegin(const Contact& c) override {
         direction = reflect(direction, c.normal).normalized();
-        entity().getComponent<Body>()->setVelocity(direction * kSpeed);
+        part<Body>(entity()).setVelocity(direction * kSpeed);
         ++hits;
     }
     Vec2 direction{1, 0};
@@ -81,7 +81,7 @@ TEST(Bullets, HeadOnReflectionSendsTheBulletStraightBack) {
     ASSERT_EQ(ricochet.hits, 1);
     EXPECT_NEAR(ricochet.direction.x, -1.0f, 1e-5f);
     EXPECT_NEAR(ricochet.direction.y, 0.0f, 1e-5f);
-    const Vec2 v = shot.getComponent<Body>()->velocity();
+    const Vec2 v = part<Body>(shot).velocity();
     EXPECT_NEAR(v.x, -kSpeed, 1e-3f);
     EXPECT_NEAR(shot.transform().position().y, 0.0f, 1e-4f);
     EXPECT_LT(shot.transform().position().x, -3.0f);
@@ -93,7 +93,7 @@ TEST(Bullets, SlantedHitMirrorsAboutTheWall) {
     Entity& shot = bullet(s, -3, false);
     auto& ricochet = shot.addComponent<Ricochet>();
     ricochet.direction = Vec2{1, 1}.normalized();
-    shot.getComponent<Body>()->setVelocity(ricochet.direction * kSpeed);
+    part<Body>(shot).setVelocity(ricochet.direction * kSpeed);
     s.run(20);
     ASSERT_EQ(ricochet.hits, 1);
     EXPECT_NEAR(ricochet.direction.x, -0.70710678f, 1e-4f);

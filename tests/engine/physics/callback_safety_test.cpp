@@ -14,8 +14,8 @@ public:
         spawn();
     }
     void onOverlapBegin(const Overlap&) override {
-        entity().getComponent<Body>()->setBodyType(BodyType::Kinematic);
-        entity().getComponent<CircleCollider>()->setRadius(1);
+        part<Body>(entity()).setBodyType(BodyType::Kinematic);
+        part<CircleCollider>(entity()).setRadius(1);
         spawn();
     }
     void spawn() {
@@ -32,7 +32,7 @@ TEST(CallbackSafety, HandlersMayRemoveAndCreateBodiesWithoutUpsettingBox2D) {
     PhysicsScene s;
     s.wall("Floor", {0, 0}, {20, 1});
     Entity& zone = s.wall("Zone", {3, 2}, {1, 1});
-    zone.getComponent<BoxCollider>()->setTrigger(true);
+    part<BoxCollider>(zone).setTrigger(true);
     int spawned = 0;
     for (int i = 0; i < 4; ++i) {
         Entity& a = s.ball("A", {static_cast<float>(i), 3}, 0.25f);
@@ -63,7 +63,7 @@ TEST(CallbackSafety, EntityRemovedInAHandlerHearsNoMoreAndTheOtherSideGetsItsEnd
     Entity& floor = s.wall("Floor", {0, 0}, {20, 1});
     Listener& onFloor = s.listen(floor);
     Entity& zone = s.wall("Zone", {0, 0.75f}, {2, 1});  // the ball falls into this trigger, then lands
-    zone.getComponent<BoxCollider>()->setTrigger(true);
+    part<BoxCollider>(zone).setTrigger(true);
     Listener& onZone = s.listen(zone);
     Entity& ball = s.ball("Ball", {0, 3}, 0.25f);
     int quitterHeard = 0, laterHeard = 0;

@@ -26,11 +26,11 @@ TEST(Contacts, DroppedBallBeginsOnceOnEverySideWithTheBodyAsOther) {
     EXPECT_EQ(s.onShape.count("contact begin"), 1);
     EXPECT_EQ(s.onFloor.count("contact end"), 0);
 
-    const Seen& floorSaw = *s.onFloor.first("contact begin");
+    const Seen& floorSaw = s.onFloor.first("contact begin");
     EXPECT_EQ(floorSaw.other, "Ball");
     EXPECT_EQ(floorSaw.otherCollider, "Shape");
-    EXPECT_EQ(s.onBall.first("contact begin")->other, "Floor");
-    EXPECT_EQ(s.onShape.first("contact begin")->tick, floorSaw.tick);
+    EXPECT_EQ(s.onBall.first("contact begin").other, "Floor");
+    EXPECT_EQ(s.onShape.first("contact begin").tick, floorSaw.tick);
     // The ball rests on the floor's top (y 0.5) and the body wrote its pose back.
     EXPECT_NEAR(s.ballBody.transform().position().y, 0.75f, 0.02f);
 }
@@ -38,8 +38,8 @@ TEST(Contacts, DroppedBallBeginsOnceOnEverySideWithTheBodyAsOther) {
 TEST(Contacts, NormalPointsFromTheReceiverIntoTheOther) {
     DroppedBall s;
     s.run(120);
-    const Contact& floorSide = s.onFloor.first("contact begin")->contact;
-    const Contact& ballSide = s.onBall.first("contact begin")->contact;
+    const Contact& floorSide = s.onFloor.first("contact begin").contact;
+    const Contact& ballSide = s.onBall.first("contact begin").contact;
     EXPECT_NEAR(floorSide.normal.y, 1.0f, 1e-4f);
     EXPECT_NEAR(ballSide.normal.y, -1.0f, 1e-4f);
     ASSERT_FALSE(floorSide.points.empty());
@@ -57,10 +57,10 @@ TEST(Contacts, CapsuleOfSeveralPiecesBeginsAndEndsOnce) {
     Listener& onFloor = s.listen(floor);
     Entity& man = s.body("Man", {0, 2});
     man.addComponent<CapsuleCollider>().setSize({2, 1});
-    man.getComponent<CapsuleCollider>()->setDirection(CapsuleDirection::Horizontal);
+    part<CapsuleCollider>(man).setDirection(CapsuleDirection::Horizontal);
     s.run(90);
     EXPECT_EQ(onFloor.count("contact begin", "Man"), 1);
-    man.getComponent<Body>()->setVelocity({0, 8});
+    part<Body>(man).setVelocity({0, 8});
     s.run(30);
     EXPECT_EQ(onFloor.count("contact end", "Man"), 1);
     EXPECT_EQ(onFloor.count("contact begin", "Man"), 1);
@@ -82,7 +82,7 @@ TEST(Contacts, LayersThatDoNotMeetPassThrough) {
     // Moved to a layer that meets the floor's, from the next step on it lands.
     ball.setLayer(0);
     ball.transform().setPosition({0, 3});
-    ball.getComponent<Body>()->setVelocity({});
+    part<Body>(ball).setVelocity({});
     s.run(90);
     EXPECT_EQ(onFloor.count("contact begin", "Ball"), 1);
     EXPECT_NEAR(ball.transform().position().y, 0.75f, 0.02f);

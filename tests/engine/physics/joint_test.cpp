@@ -38,9 +38,9 @@ TEST(Joints, ChainSwitchedOnAtRunTimeFallsAsOneRagdoll) {
     Chain s;
     s.run(10);
     EXPECT_FALSE(s.joints[0]->active());
-    for (Entity* link : s.links) link->getComponent<Body>()->setBodyType(BodyType::Dynamic);
+    for (Entity* link : s.links) part<Body>(*link).setBodyType(BodyType::Dynamic);
     for (HingeJoint* j : s.joints) j->setEnabled(true);
-    s.links[2]->getComponent<Body>()->addImpulse({0, 2});
+    part<Body>(*s.links[2]).addImpulse({0, 2});
     float lowest = 5;
     for (int tick = 0; tick < 180; ++tick) {
         s.run(1);
@@ -54,15 +54,15 @@ TEST(Joints, ChainSwitchedOnAtRunTimeFallsAsOneRagdoll) {
 
 TEST(Joints, WithoutJointsTheLinksFallApart) {
     Chain s;
-    for (Entity* link : s.links) link->getComponent<Body>()->setBodyType(BodyType::Dynamic);
-    s.links[2]->getComponent<Body>()->addImpulse({0, 2});
+    for (Entity* link : s.links) part<Body>(*link).setBodyType(BodyType::Dynamic);
+    part<Body>(*s.links[2]).addImpulse({0, 2});
     s.run(60);
     EXPECT_GT(s.gap(1), 0.2f);
 }
 
 TEST(Joints, RemovingALinkDropsItsJoint) {
     Chain s;
-    for (Entity* link : s.links) link->getComponent<Body>()->setBodyType(BodyType::Dynamic);
+    for (Entity* link : s.links) part<Body>(*link).setBodyType(BodyType::Dynamic);
     for (HingeJoint* j : s.joints) j->setEnabled(true);
     s.run(5);
     ASSERT_TRUE(s.joints[1]->active());

@@ -10,8 +10,8 @@ namespace {
 // A muzzle sensor: a small trigger circle on a body of the given type, with no gravity.
 Entity& sensor(PhysicsScene& s, Vec2 at, BodyType type) {
     Entity& e = s.ball("Muzzle", at, 0.1f, type);
-    e.getComponent<CircleCollider>()->setTrigger(true);
-    e.getComponent<Body>()->setGravityScale(0);
+    part<CircleCollider>(e).setTrigger(true);
+    part<Body>(e).setGravityScale(0);
     return e;
 }
 
@@ -26,7 +26,7 @@ TEST_P(TriggerInWall, BeginsInsideAStaticWallAndEndsWhenItLeaves) {
     s.run(1);
     EXPECT_EQ(onMuzzle.count("overlap begin", "Wall"), 1);
     EXPECT_EQ(onWall.count("overlap begin", "Muzzle"), 1);
-    EXPECT_EQ(onWall.first("overlap begin")->otherCollider, "Muzzle");  // Overlap::otherBody
+    EXPECT_EQ(onWall.first("overlap begin").otherCollider, "Muzzle");  // Overlap::otherBody
     s.run(10);
     EXPECT_EQ(onMuzzle.count("overlap begin"), 1);
     muzzle.transform().setPosition({3, 1});
@@ -45,7 +45,7 @@ TEST(Overlaps, DisablingAndEnablingATriggerInsideABodyEndsAndBeginsAgain) {
     Listener& onEnemy = s.listen(enemy);
     Entity& beam = sensor(s, {0, 0.5f}, BodyType::Kinematic);
     Listener& onBeam = s.listen(beam);
-    auto& circle = *beam.getComponent<CircleCollider>();
+    auto& circle = part<CircleCollider>(beam);
     s.run(2);
     ASSERT_EQ(onBeam.count("overlap begin", "Enemy"), 1);
 
@@ -70,7 +70,7 @@ TEST(Overlaps, TwoTriggersOverlapAndAStaticPairWithoutBodiesDoesNot) {
     PhysicsScene s;
     Entity& a = sensor(s, {0, 0}, BodyType::Kinematic);
     Entity& b = s.wall("Zone", {0, 0}, {1, 1});
-    b.getComponent<BoxCollider>()->setTrigger(true);
+    part<BoxCollider>(b).setTrigger(true);
     s.wall("Rock", {0, 0}, {1, 1});
     Listener& onA = s.listen(a);
     Listener& onZone = s.listen(b);
@@ -84,10 +84,10 @@ TEST(Overlaps, TwoTriggersOverlapAndAStaticPairWithoutBodiesDoesNot) {
 TEST(Overlaps, ABodyThatIsNotSimulatedHasNoOverlaps) {
     PhysicsScene s;
     Entity& zone = s.wall("Zone", {0, 0}, {2, 2});
-    zone.getComponent<BoxCollider>()->setTrigger(true);
+    part<BoxCollider>(zone).setTrigger(true);
     Listener& onZone = s.listen(zone);
     Entity& gun = s.ball("Gun", {0, 0}, 0.2f);
-    auto& body = *gun.getComponent<Body>();
+    auto& body = part<Body>(gun);
     body.setSimulated(false);
     s.run(30);
     EXPECT_EQ(onZone.count("overlap begin"), 0);
@@ -103,7 +103,7 @@ class Blast : public Component {
 public:
     void onUpdate() override {
         elapsed += scene().time().deltaTime();
-        entity().getComponent<CircleCollider>()->setRadius(3.0f * std::min(elapsed / 0.35f, 1.0f));
+        part<CircleCollider>(entity()).setRadius(3.0f * std::min(elapsed / 0.35f, 1.0f));
     }
     float elapsed = 0;
 };
@@ -111,7 +111,7 @@ public:
 TEST(Overlaps, GrowingBlastBeginsWithWhatItReachesOnceEach) {
     PhysicsScene s;
     Entity& blast = s.ball("Blast", {0, 0}, 0, BodyType::Kinematic);
-    blast.getComponent<CircleCollider>()->setTrigger(true);
+    part<CircleCollider>(blast).setTrigger(true);
     blast.addComponent<Blast>();
     Listener& onBlast = s.listen(blast);
     std::vector<Listener*> near;
@@ -128,8 +128,8 @@ TEST(Overlaps, GrowingBlastBeginsWithWhatItReachesOnceEach) {
     for (Listener* l : near) {
         ASSERT_EQ(l->count("overlap begin", "Blast"), 1);
         EXPECT_EQ(l->count("overlap end"), 0);
-        EXPECT_GT(l->first("overlap begin")->tick, last);  // the nearer, the sooner
-        last = l->first("overlap begin")->tick;
+        EXPECT_GT(l->first("overlap begin").tick, last);  // the nearer, the sooner
+        last = l->first("overlap begin").tick;
     }
     EXPECT_LE(last, 22u);  // reached by 0.35 s
     EXPECT_EQ(onFar.seen.size(), 0u);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,10 +45,13 @@ public:
             if (s.what == what && s.other == other) ++n;
         return n;
     }
-    const Seen* first(const std::string& what) const {
+    // The first event of the kind; a failure (and an empty record) when there is none.
+    const Seen& first(const std::string& what) const {
         for (const Seen& s : seen)
-            if (s.what == what) return &s;
-        return nullptr;
+            if (s.what == what) return s;
+        ADD_FAILURE() << "no " << what;
+        static const Seen none;
+        return none;
     }
 
     std::vector<Seen> seen;
@@ -61,6 +67,14 @@ private:
         seen.push_back(s);
     }
 };
+
+// The entity's component of type T; a test failure (thrown) when it has none.
+template <class T>
+T& part(const Entity& e) {
+    T* c = e.getComponent<T>();
+    if (!c) throw std::runtime_error("'" + e.name() + "' has no such component");
+    return *c;
+}
 
 // A scene with builders for the usual physics props.
 class PhysicsScene {

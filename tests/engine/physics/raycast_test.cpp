@@ -12,7 +12,7 @@ struct Range : PhysicsScene {
     Range() {
         wall("Glass", {2, 0}, {0.2f, 2}).setLayer(kGlass);
         Entity& sensorEntity = wall("Sensor", {4, 0}, {0.2f, 2});
-        sensorEntity.getComponent<BoxCollider>()->setTrigger(true);
+        part<BoxCollider>(sensorEntity).setTrigger(true);
         sensorEntity.setLayer(kWalls);
         wall("Near", {6, 0}, {0.2f, 2}).setLayer(kWalls);
         Entity& crate = body("Crate", {10, 0}, BodyType::Kinematic);
