@@ -1,6 +1,6 @@
-// One tick of a 200-body pile through the engine (bodies, colliders, transform sync, contacts
-// delivered to components) against a bare Box2D step of the same bodies. Prints the ratio of the
-// median times as its last line.
+// Ticks of a 200-body pile through the engine (bodies, colliders, transform sync, contacts
+// delivered to components) against bare Box2D steps of the same bodies. Prints the ratio of the
+// median times as its last line. The engine counts a contact once per side that hears it.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -83,33 +83,50 @@ public:
     long count = 0;
 };
 
+// The engine's outline of a w x h box, which Box2D turns into the same polygon.
+b2PolygonShape box(float w, float h) {
+    const b2Vec2 corners[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    b2PolygonShape shape;
+    shape.Set(corners, 4);
+    return shape;
+}
+
+void addFixture(b2Body& body, const b2Shape& shape) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = 1;
+    def.friction = 0.4f;
+    body.CreateFixture(&def);
+}
+
+// Built in the engine's order (the props' bodies, then the walls' own bodies with their fixtures,
+// then the props' fixtures), so both worlds simulate exactly the same pile.
 void BM_BareBox2DStep(benchmark::State& state) {
     BareCounter counter;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
         world->SetContactListener(&counter);
-        for (const Wall& w : kWalls) {
-            b2BodyDef def;
-            def.position.Set(w.x, w.y);
-            b2PolygonShape box;
-            box.SetAsBox(w.w / 2, w.h / 2);
-            world->CreateBody(&def)->CreateFixture(&box, 1);
-        }
+        std::vector<b2Body*> props;
         for (const Prop& p : pile()) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position.Set(p.x, p.y);
-            b2Body* body = world->CreateBody(&def);
-            b2FixtureDef fixture;
-            fixture.density = 1;
-            fixture.friction = 0.4f;
+            props.push_back(world->CreateBody(&def));
+        }
+        for (const Wall& w : kWalls) {
+            b2BodyDef def;
+            def.position.Set(w.x, w.y);
+            addFixture(*world->CreateBody(&def), box(w.w, w.h));
+        }
+        const std::vector<Prop> layout = pile();
+        for (std::size_t i = 0; i < layout.size(); ++i) {
             b2CircleShape circle;
             circle.m_radius = 0.25f;
-            b2PolygonShape box;
-            box.SetAsBox(0.25f, 0.25f);
-            fixture.shape = p.round ? static_cast<const b2Shape*>(&circle) : &box;
-            body->CreateFixture(&fixture);
+            if (layout[i].round)
+                addFixture(*props[i], circle);
+            else
+                addFixture(*props[i], box(0.5f, 0.5f));
         }
         state.ResumeTiming();
         for (int i = 0; i < kTicks; ++i) world->Step(kDt, 8, 3);
@@ -120,13 +137,23 @@ void BM_BareBox2DStep(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(counter.count) / static_cast<double>(state.iterations());
 }
 
-// Each iteration runs the same 600 ticks from the same start; the time is per tick.
-BENCHMARK(BM_EngineTick)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareBox2DStep)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+// Each iteration runs the same 600 ticks from the same start.
+BENCHMARK(BM_EngineTick)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBox2DStep)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // Keeps the median time of each benchmark while printing as usual.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    // No colours: the ratio line must come out exactly as printed.
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")

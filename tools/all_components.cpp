@@ -3,6 +3,7 @@
 #include "engine/anim/anim_registry.h"
 #include "engine/assets/registry.h"
 #include "engine/audio/audio_registry.h"
+#include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
 
 namespace carom {
@@ -10,6 +11,7 @@ namespace carom {
 void registerAllComponents(ComponentRegistry& registry) {
     registerAnimComponents(registry);
     registerAudioComponents(registry);
+    registerPhysicsComponents(registry);
     registerRenderComponents(registry);
 }
 

@@ -76,13 +76,21 @@ bool AudioDevice::Impl::openDefault() {
 
 bool AudioDevice::Impl::openLoopback() {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
-    auto openLoop = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    auto openLoop = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    renderSamples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!openLoop || !renderSamples) return false;
     device = openLoop(nullptr);
     if (!device) return false;
-    const ALCint attrs[] = {ALC_FREQUENCY,       kAudioRate,     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                            ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_HRTF_SOFT,            ALC_FALSE,
+    const ALCint attrs[] = {ALC_FREQUENCY,
+                            kAudioRate,
+                            ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_HRTF_SOFT,
+                            ALC_FALSE,
                             0};
     context = alcCreateContext(device, attrs);
     if (!context || !alcMakeContextCurrent(context)) {
@@ -129,6 +137,11 @@ AudioDevice& AudioDevice::shared() {
     return d;
 }
 
+AudioDevice* AudioDevice::ifOpened() {
+    AudioDevice& d = object();
+    return d.impl_->generation == 0 ? nullptr : &d;
+}
+
 AudioDevice& AudioDevice::reopen(Output output) {
     AudioDevice& d = object();
     d.close();
@@ -160,15 +173,14 @@ int AudioDevice::rate() const { return impl_->rate; }
 
 std::uint64_t AudioDevice::generation() const { return impl_->generation; }
 
-void AudioDevice::renderTick() {
-    render(static_cast<std::size_t>(std::lround(impl_->rate * Time::kTick)));
-}
+void AudioDevice::renderTick() { render(static_cast<std::size_t>(std::lround(impl_->rate * Time::kTick))); }
 
 void AudioDevice::render(std::size_t frames) {
     if (!impl_->loopback || frames == 0) return;
     impl_->block.resize(frames * 2);
     impl_->renderSamples(impl_->device, impl_->block.data(), static_cast<ALCsizei>(frames));
-    if (impl_->capturing) impl_->capture.insert(impl_->capture.end(), impl_->block.begin(), impl_->block.end());
+    if (impl_->capturing)
+        impl_->capture.insert(impl_->capture.end(), impl_->block.begin(), impl_->block.end());
 }
 
 void AudioDevice::setCapture(bool on) { impl_->capturing = on; }

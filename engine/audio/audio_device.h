@@ -18,13 +18,16 @@ namespace carom {
 // With ALSOFT_CONF naming a file that says "drivers=wave" and, under [wave], "file=...", the
 // default output is OpenAL's wave writer, and everything played lands in that file.
 class AudioDevice {
-public:
+  public:
     enum class Output { Default, Loopback };
 
-    // The device, opened with the default output on the first call.
+    // The device, opened with the default output on the first call (which logs the one fallback
+    // line when it has to).
     static AudioDevice& shared();
-    // Closes the device and opens `output` in its place (tests force Loopback). Voices made before
-    // fall silent; clips are uploaded again when next played.
+    // The device if something has opened it, else nullptr (opens nothing).
+    static AudioDevice* ifOpened();
+    // Closes the device and opens `output` in its place (tests force Loopback, with no log line).
+    // What played stops; sources play on the new device when next told to.
     static AudioDevice& reopen(Output output);
 
     ~AudioDevice();
@@ -47,8 +50,8 @@ public:
     void clearCapture();
 
     // Lets every sound that does not loop finish, for at most `seconds`: a real device is waited for
-    // (the app calls this before it exits, so the last sounds reach the output and the wave file);
-    // the loopback device mixes ahead instead.
+    // in real time (for the app before it exits, so the last sounds reach the output and the wave
+    // file; never inside a tick); the loopback device mixes ahead instead.
     void drain(float seconds);
     // Closes the device; sources fall silent. Runs at exit.
     void close();
@@ -62,7 +65,7 @@ public:
     // The OpenAL buffer of a clip, uploaded on first use and kept with the clip; 0 when closed.
     unsigned bufferOf(const std::shared_ptr<const AudioClip>& clip);
 
-private:
+  private:
     AudioDevice();
     // The one device object, not yet opened on the first call.
     static AudioDevice& object();

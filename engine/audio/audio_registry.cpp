@@ -18,10 +18,10 @@ void setGroup(AudioSource& source, const std::string& group) {
     throw FieldError("unknown mixer group " + quote(group) + " (expected " + names + ")");
 }
 
-void checkRange(float value, float min, float max, const char* what) {
+void checkRange(float value, float min, float max) {
     if (value >= min && value <= max) return;
     std::ostringstream text;
-    text << what << " " << value << " is out of range (" << min << " to " << max << ")";
+    text << value << " is out of range (" << min << " to " << max << ")";
     throw FieldError(text.str());
 }
 
@@ -32,12 +32,12 @@ void registerAudioComponents(ComponentRegistry& registry) {
         .property<ClipRef>("clip", [](AudioSource& s, const ClipRef& c) { s.setClip(c); })
         .property<float>("volume",
                          [](AudioSource& s, const float& v) {
-                             checkRange(v, 0, 1, "volume");
+                             checkRange(v, 0, 1);
                              s.setVolume(v);
                          })
         .property<float>("pitch",
                          [](AudioSource& s, const float& p) {
-                             checkRange(p, 0, 10, "pitch");
+                             checkRange(p, 0, 10);
                              s.setPitch(p);
                          })
         .property<bool>("loop", [](AudioSource& s, const bool& l) { s.setLoop(l); })

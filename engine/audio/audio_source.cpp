@@ -69,8 +69,9 @@ Voice& AudioSource::freeOneShot() {
         oneShots_.push_back(std::move(v));
         return *oneShots_.back();
     }
-    auto oldest = std::min_element(oneShots_.begin(), oneShots_.end(),
-                                   [](const auto& a, const auto& b) { return a->startSerial() < b->startSerial(); });
+    auto oldest = std::min_element(oneShots_.begin(), oneShots_.end(), [](const auto& a, const auto& b) {
+        return a->startSerial() < b->startSerial();
+    });
     return **oldest;
 }
 

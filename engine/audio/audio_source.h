@@ -16,7 +16,7 @@ class Voice;
 // through one mixer group. Only an active and enabled source plays; deactivating its entity or
 // disabling it stops everything. Pausing the application pauses nothing: the game decides.
 class AudioSource : public Component {
-public:
+  public:
     // One-shots that can sound at once on one source; a further one cuts the oldest.
     static constexpr std::size_t kMaxOneShots = 8;
 
@@ -66,7 +66,7 @@ public:
     // Disabled or deactivated: everything stops.
     void onDisable() override;
 
-private:
+  private:
     Voice& freeOneShot();
 
     ClipRef clip_;

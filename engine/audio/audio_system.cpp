@@ -4,6 +4,9 @@
 
 namespace carom {
 
-void AudioSystem::step(float) { AudioDevice::shared().renderTick(); }
+void AudioSystem::step(float) {
+    // Nothing has played yet: no device to mix on, and none is opened for nothing.
+    if (AudioDevice* device = AudioDevice::ifOpened()) device->renderTick();
+}
 
 }  // namespace carom

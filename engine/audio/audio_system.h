@@ -8,7 +8,7 @@ namespace carom {
 // tick, whatever the time scale, as a real device would play on while the game is paused.
 // Made by the first audio source that starts in a scene. With a real device it does nothing.
 class AudioSystem final : public SceneSystem {
-public:
+  public:
     static constexpr TickPhase kPhase = TickPhase::Routines;
 
     explicit AudioSystem(Scene&) {}

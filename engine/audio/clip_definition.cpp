@@ -18,7 +18,8 @@ constexpr double kMaxTuneSeconds = 180;
 Waveform readWave(DefinitionReader& r, const std::string& key) {
     std::string name = r.requiredText(key);
     std::optional<Waveform> wave = waveformNamed(name);
-    if (!wave) r.fail(key, "unknown waveform " + quote(name) + " (expected sine, square, triangle, saw or noise)");
+    if (!wave)
+        r.fail(key, "unknown waveform " + quote(name) + " (expected sine, square, triangle, saw or noise)");
     return *wave;
 }
 
@@ -62,7 +63,8 @@ SoundLayer readLayer(DefinitionReader& r) {
 
 OutputLevel readLevel(DefinitionReader& r) {
     OutputLevel level;
-    if (r.has("volume") && r.has("normalize")) r.fail("normalize", "give either volume or normalize, not both");
+    if (r.has("volume") && r.has("normalize"))
+        r.fail("normalize", "give either volume or normalize, not both");
     level.volume = r.number("volume", 1, 0, 4);
     level.normalize = r.number("normalize", 0, 0, 1);
     return level;
@@ -72,7 +74,8 @@ std::string patternText(DefinitionReader& r) {
     const nlohmann::json* v = r.raw("pattern");
     if (!v) r.fail("pattern", "missing");
     if (v->is_string()) return v->get<std::string>();
-    if (!v->is_array()) r.fail("pattern", "expected a string or an array of strings, got " + describeJson(*v));
+    if (!v->is_array())
+        r.fail("pattern", "expected a string or an array of strings, got " + describeJson(*v));
     std::string joined;
     for (const auto& bar : *v) {
         if (!bar.is_string()) r.fail("pattern", "expected strings, found " + describeJson(bar));

@@ -15,7 +15,7 @@ namespace carom {
 // <root>/Audio/gunShot.json), synthesised on first use and kept. It outlives scenes, like the
 // audio managers that use it. Main thread only.
 class ClipLibrary {
-public:
+  public:
     static ClipLibrary& shared();
 
     // The folder definitions are read from (at first the source tree's assets/, as for templates);
@@ -36,7 +36,7 @@ public:
     // The resource paths of every definition file under "Audio/", sorted.
     std::vector<std::string> definitionPaths() const;
 
-private:
+  private:
     ClipLibrary();
     // The clip, or the error line that explains why there is none.
     std::shared_ptr<const AudioClip> load(const std::string& path, std::string& error) const;

@@ -58,7 +58,8 @@ std::vector<double> spectrum(const std::vector<float>& mono) {
     std::vector<std::complex<float>> frame(kFftSize);
     for (std::size_t start = 0; start < mono.size(); start += kFftSize / 2) {
         for (std::size_t i = 0; i < kFftSize; ++i) {
-            float w = 0.5f - 0.5f * std::cos(2.0f * kPi * static_cast<float>(i) / static_cast<float>(kFftSize));
+            float w =
+                0.5f - 0.5f * std::cos(2.0f * kPi * static_cast<float>(i) / static_cast<float>(kFftSize));
             float s = start + i < mono.size() ? mono[start + i] : 0.0f;
             frame[i] = {s * w, 0.0f};
         }

@@ -21,8 +21,8 @@ std::string show(float v) {
 DefinitionReader::DefinitionReader(const nlohmann::json& value, std::string field)
     : value_(value), field_(std::move(field)) {
     if (!value_.is_object())
-        throw FieldError((field_.empty() ? std::string("definition") : field_) + ": expected an object, got " +
-                         describeJson(value_));
+        throw FieldError((field_.empty() ? std::string("definition") : field_) +
+                         ": expected an object, got " + describeJson(value_));
 }
 
 std::string DefinitionReader::fieldName(const std::string& key) const {
@@ -55,7 +55,8 @@ int DefinitionReader::integer(const std::string& key, int fallback, int min, int
     if (!v->is_number_integer()) fail(key, "expected a whole number, got " + v->dump());
     const auto x = v->get<long long>();
     if (x < min || x > max)
-        fail(key, v->dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+        fail(key,
+             v->dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
     return static_cast<int>(x);
 }
 

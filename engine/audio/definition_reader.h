@@ -12,7 +12,7 @@ namespace carom {
 // text starts with the field's full name ("layers[1].envelope.attack: ..."); a key the reader never
 // asked for is an error too (finish), so a misspelt field is reported rather than ignored.
 class DefinitionReader {
-public:
+  public:
     // `field` is the object's own name, "" for the whole definition.
     DefinitionReader(const nlohmann::json& value, std::string field);
 
@@ -37,7 +37,7 @@ public:
     // Throws for the first key that was never read.
     void finish() const;
 
-private:
+  private:
     const nlohmann::json& value_;
     std::string field_;
     std::set<std::string> read_;

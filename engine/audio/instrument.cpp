@@ -52,9 +52,10 @@ std::vector<SoundLayer> lead(float hz, float s, float v, const Timbre& t) {
 
 std::vector<SoundLayer> pad(float hz, float s, float v, const Timbre& t) {
     std::vector<SoundLayer> out;
-    for (float detune : {-9.0f, 0.0f, 9.0f}) {
-        SoundLayer l = tone(t.wave.value_or(Waveform::Saw), cents(hz, detune), held(0.25f, 0.4f, 0.75f, 0.5f, s),
-                            0.2f * v);
+    // Two voices a little apart in pitch beat slowly against each other: the pad's shimmer.
+    for (float detune : {-7.0f, 7.0f}) {
+        SoundLayer l = tone(t.wave.value_or(Waveform::Saw), cents(hz, detune),
+                            held(0.25f, 0.4f, 0.75f, 0.5f, s), 0.28f * v);
         l.lowPass = t.cutoff > 0 ? t.cutoff : 1500.0f;
         out.push_back(l);
     }
@@ -94,7 +95,7 @@ std::vector<SoundLayer> snare(float v) {
 }  // namespace
 
 const std::vector<std::string>& instrumentNames() {
-    static const std::vector<std::string> names{"bass", "lead",  "pad", "pluck", "bell",
+    static const std::vector<std::string> names{"bass", "lead",  "pad", "pluck",  "bell",
                                                 "kick", "snare", "hat", "openHat"};
     return names;
 }
@@ -111,15 +112,24 @@ bool isDrum(Instrument instrument) { return instrument >= Instrument::Kick; }
 std::vector<SoundLayer> noteLayers(Instrument instrument, float hz, float seconds, float velocity,
                                    const Timbre& timbre) {
     switch (instrument) {
-        case Instrument::Bass: return bass(hz, seconds, velocity, timbre);
-        case Instrument::Lead: return lead(hz, seconds, velocity, timbre);
-        case Instrument::Pad: return pad(hz, seconds, velocity, timbre);
-        case Instrument::Pluck: return pluck(hz, seconds, velocity, timbre);
-        case Instrument::Bell: return bell(hz, seconds, velocity, timbre);
-        case Instrument::Kick: return kick(velocity);
-        case Instrument::Snare: return snare(velocity);
-        case Instrument::Hat: return {noiseHit(7500, 0, 0.04f, 0.3f * velocity)};
-        case Instrument::OpenHat: return {noiseHit(7000, 0, 0.22f, 0.22f * velocity)};
+        case Instrument::Bass:
+            return bass(hz, seconds, velocity, timbre);
+        case Instrument::Lead:
+            return lead(hz, seconds, velocity, timbre);
+        case Instrument::Pad:
+            return pad(hz, seconds, velocity, timbre);
+        case Instrument::Pluck:
+            return pluck(hz, seconds, velocity, timbre);
+        case Instrument::Bell:
+            return bell(hz, seconds, velocity, timbre);
+        case Instrument::Kick:
+            return kick(velocity);
+        case Instrument::Snare:
+            return snare(velocity);
+        case Instrument::Hat:
+            return {noiseHit(7500, 0, 0.04f, 0.3f * velocity)};
+        case Instrument::OpenHat:
+            return {noiseHit(7000, 0, 0.22f, 0.22f * velocity)};
     }
     return {};
 }

@@ -12,7 +12,7 @@ class Voice;
 // of that group and of every group above it. Built in: "Master" ("MasterVolume") with "Music"
 // ("MusicVolume") and "Sound" ("SoundVolume") under it. Main thread only.
 class Mixer {
-public:
+  public:
     static constexpr float kMinDecibels = -80.0f;
     static constexpr float kMaxDecibels = 20.0f;
 
@@ -38,7 +38,7 @@ public:
     void attach(Voice& voice);
     void detach(Voice& voice);
 
-private:
+  private:
     Mixer();
     struct Group {
         std::string name;

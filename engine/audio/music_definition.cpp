@@ -19,7 +19,8 @@ Pan panGains(float pan) {
     return {std::cos(angle), std::sin(angle)};
 }
 
-void mixInto(std::vector<float>& out, const std::vector<float>& voice, std::size_t start, Pan gains, bool loop) {
+void mixInto(std::vector<float>& out, const std::vector<float>& voice, std::size_t start, Pan gains,
+             bool loop) {
     const std::size_t frames = out.size() / 2;
     if (!loop && start + voice.size() > frames) out.resize((start + voice.size()) * 2, 0.0f);
     const std::size_t total = out.size() / 2;
@@ -47,19 +48,22 @@ AudioClip renderMusic(const MusicDefinition& music, std::string name) {
         const Pan gains = panGains(track.pan);
         const Pan scaled{gains.left * track.volume, gains.right * track.volume};
         const int repeats = track.pattern.steps > 0 ? music.steps() / track.pattern.steps : 0;
-        for (int r = 0; r < repeats; ++r)
-            for (const PatternEvent& e : track.pattern.events) {
+        // Each note of the pattern is rendered once and laid down at every repeat of the pattern.
+        for (const PatternEvent& e : track.pattern.events) {
+            const auto seconds = static_cast<float>(e.steps * music.stepSeconds());
+            voice.clear();
+            // A drum hit has no notes and plays once, at no particular pitch.
+            std::vector<int> notes = e.notes.empty() ? std::vector<int>{0} : e.notes;
+            for (int note : notes)
+                for (const SoundLayer& layer :
+                     noteLayers(track.instrument, noteHz(note), seconds, e.velocity, track.timbre))
+                    renderLayer(layer, voice, music.seed + 104729u * ++serial);
+            for (int r = 0; r < repeats; ++r) {
                 const int step = r * track.pattern.steps + e.step;
-                const auto start = static_cast<std::size_t>(std::lround(step * framesPerStep));
-                const auto seconds = static_cast<float>(e.steps * music.stepSeconds());
-                voice.clear();
-                std::vector<int> notes = e.notes.empty() ? std::vector<int>{0} : e.notes;
-                for (int note : notes)
-                    for (const SoundLayer& layer :
-                         noteLayers(track.instrument, noteHz(note), seconds, e.velocity, track.timbre))
-                        renderLayer(layer, voice, music.seed + 104729u * ++serial);
-                mixInto(clip.samples, voice, start, scaled, music.loop);
+                mixInto(clip.samples, voice, static_cast<std::size_t>(std::lround(step * framesPerStep)),
+                        scaled, music.loop);
             }
+        }
     }
     music.level.apply(clip.samples);
     return clip;

@@ -38,8 +38,10 @@ std::optional<int> noteNumber(const std::string& name) {
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return std::nullopt;
     int note = offsets[name[0] - 'A'];
     std::size_t at = 1;
-    if (name[at] == '#') note += 1, ++at;
-    else if (name[at] == 'b') note -= 1, ++at;
+    if (name[at] == '#')
+        note += 1, ++at;
+    else if (name[at] == 'b')
+        note -= 1, ++at;
     if (at + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[at]))) return std::nullopt;
     return note + 12 * (name[at] - '0' + 1);
 }

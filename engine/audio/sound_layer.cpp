@@ -9,8 +9,9 @@ namespace carom {
 
 namespace {
 
-// Filter cutoffs move in steps this many samples apart: smooth to the ear, cheap to compute.
-constexpr std::size_t kCutoffStep = 32;
+// Pitch and filter cutoff move in steps this many samples apart: smooth to the ear, and far
+// cheaper than working them out for every sample.
+constexpr std::size_t kControlStep = 32;
 
 float glide(float from, float to, float x) {
     if (to <= 0 || from <= 0) return from;
@@ -33,13 +34,16 @@ void renderLayer(const SoundLayer& layer, std::vector<float>& out, std::uint32_t
     const float slideTime = layer.slideTime > 0 ? layer.slideTime : length;
     const float driveNorm = layer.drive > 0 ? std::tanh(layer.drive) : 1.0f;
 
+    float hz = layer.frequency;
     for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / fr;
-        if (layer.lowPass > 0 && i % kCutoffStep == 0)
-            low.setCutoff(glide(layer.lowPass, layer.lowPassTo, length > 0 ? t / length : 1.0f), fr);
-        float hz = glide(layer.frequency, layer.slideTo, t / slideTime);
-        if (layer.vibratoDepth > 0)
-            hz *= std::exp2(layer.vibratoDepth / 1200.0f * std::sin(2.0f * kPi * layer.vibratoRate * t));
+        if (i % kControlStep == 0) {
+            if (layer.lowPass > 0)
+                low.setCutoff(glide(layer.lowPass, layer.lowPassTo, length > 0 ? t / length : 1.0f), fr);
+            hz = glide(layer.frequency, layer.slideTo, t / slideTime);
+            if (layer.vibratoDepth > 0)
+                hz *= std::exp2(layer.vibratoDepth / 1200.0f * std::sin(2.0f * kPi * layer.vibratoRate * t));
+        }
         float s = osc.next(hz, fr);
         if (layer.noise > 0) s = s * (1.0f - layer.noise) + noise.next() * layer.noise;
         if (layer.highPass > 0) s = high.process(s);

@@ -12,7 +12,7 @@ namespace carom {
 // clip, routed through a mixer group. Its gain is volume x scale x the group's gain. Every call
 // is safe when the device is closed or has been reopened since: the voice is then silent.
 class Voice {
-public:
+  public:
     explicit Voice(std::string group);
     ~Voice();
     Voice(const Voice&) = delete;
@@ -39,7 +39,7 @@ public:
     // Order of the last start among all voices, to find the oldest.
     std::uint64_t startSerial() const { return startSerial_; }
 
-private:
+  private:
     // The source, made now if needed; 0 when there is no device.
     unsigned source();
     // Whether the source exists on the current device.

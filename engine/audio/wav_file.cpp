@@ -29,7 +29,8 @@ void putTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag
 
 std::uint32_t get(const std::vector<unsigned char>& in, std::size_t at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint32_t>(in[at + static_cast<std::size_t>(i)]) << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+        v |= static_cast<std::uint32_t>(in[at + static_cast<std::size_t>(i)]) << (8 * i);
     return v;
 }
 
@@ -98,7 +99,8 @@ std::optional<AudioClip> readWav(const std::filesystem::path& path, std::string&
         return std::nullopt;
     }
     std::vector<unsigned char> in((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (in.size() < 12 || std::memcmp(in.data(), "RIFF", 4) != 0 || std::memcmp(in.data() + 8, "WAVE", 4) != 0) {
+    if (in.size() < 12 || std::memcmp(in.data(), "RIFF", 4) != 0 ||
+        std::memcmp(in.data() + 8, "WAVE", 4) != 0) {
         error = path.string() + " is not a wave file";
         return std::nullopt;
     }
@@ -113,7 +115,8 @@ std::optional<AudioClip> readWav(const std::filesystem::path& path, std::string&
             haveFormat = readFormat(in, body, end - body, format);
         } else if (std::memcmp(in.data() + at, "data", 4) == 0) {
             if (!haveFormat || format.channels < 1 || format.rate < 1 ||
-                !((format.tag == kFormatPcm && format.bits == 16) || (format.tag == kFormatFloat && format.bits == 32))) {
+                !((format.tag == kFormatPcm && format.bits == 16) ||
+                  (format.tag == kFormatFloat && format.bits == 32))) {
                 error = path.string() + ": unsupported sample format";
                 return std::nullopt;
             }
@@ -124,7 +127,8 @@ std::optional<AudioClip> readWav(const std::filesystem::path& path, std::string&
             const std::size_t step = static_cast<std::size_t>(format.bits / 8);
             const std::size_t count = (end - body) / step;
             clip.samples.reserve(count);
-            for (std::size_t i = 0; i < count; ++i) clip.samples.push_back(sampleAt(in, body + i * step, format));
+            for (std::size_t i = 0; i < count; ++i)
+                clip.samples.push_back(sampleAt(in, body + i * step, format));
             return clip;
         }
         at = body + size + (size & 1);

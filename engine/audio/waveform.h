@@ -13,24 +13,24 @@ std::optional<Waveform> waveformNamed(const std::string& name);
 
 // White noise from a fixed-seed generator, so the same definition always gives the same samples.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
     // The next value in [-1, 1).
     float next();
 
-private:
+  private:
     std::uint32_t state_;
 };
 
 // A band-limited oscillator: saw and square edges are smoothed (polyBLEP) so high notes do not alias
 // into a harsh buzz.
 class Oscillator {
-public:
+  public:
     Oscillator(Waveform wave, float duty, std::uint32_t seed) : wave_(wave), duty_(duty), noise_(seed) {}
     // The next sample at `hz` for a stream at `rate` samples a second.
     float next(float hz, float rate);
 
-private:
+  private:
     Waveform wave_;
     float duty_;
     Noise noise_;

@@ -17,9 +17,12 @@ namespace {
 
 b2BodyType b2TypeOf(BodyType type) {
     switch (type) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -44,8 +47,10 @@ Vec2 Body::velocity() const { return body_ ? toVec2(body_->GetLinearVelocity()) 
 
 void Body::setVelocity(Vec2 velocity) {
     if (!usable(velocity, *this, "velocity")) return;
-    velocity_ = velocity;
-    if (body_) body_->SetLinearVelocity(toB2(velocity));
+    if (body_)
+        body_->SetLinearVelocity(toB2(velocity));
+    else
+        velocity_ = velocity;
 }
 
 float Body::angularVelocity() const {
@@ -54,8 +59,10 @@ float Body::angularVelocity() const {
 
 void Body::setAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) return;
-    angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    if (body_)
+        body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    else
+        angularVelocity_ = degreesPerSecond;
 }
 
 float Body::mass() const {
@@ -142,17 +149,24 @@ void Body::build() {
     def.linearVelocity = toB2(velocity_);
     def.angularVelocity = angularVelocity_ * kDegToRad;
     def.enabled = false;
-    def.userData.pointer = userPointer(this);
     body_ = core_->world().CreateBody(&def);
     settingsDirty_ = true;
     fixturesChanged_ = true;
 }
 
 void Body::applySettings(WorldCore& core) {
-    // A new type drops and remakes the body's contacts; those that touch again carry on.
-    core.recorder().hold();
-    body_->SetType(b2TypeOf(type_));
-    core.recorder().release();
+    if (body_->GetType() != b2TypeOf(type_)) {
+        // A new type drops the body's contacts; those that touch again carry on. Box2D would only
+        // find them again a step late; taking the body out of the broad phase and back makes it
+        // find them at the start of this step.
+        core.recorder().hold();
+        body_->SetType(b2TypeOf(type_));
+        if (body_->IsEnabled()) {
+            body_->SetEnabled(false);
+            body_->SetEnabled(true);
+        }
+        core.recorder().release();
+    }
     body_->SetGravityScale(gravityScale_);
     body_->SetBullet(continuous_);
     body_->SetFixedRotation(freezeRotation_);
@@ -170,7 +184,8 @@ void Body::applyMass() {
     // Scale the inertia about the centre of mass with the mass; drop it when too small to survive
     // Box2D's own recentring (it asserts a positive inertia).
     const float offset = b2Dot(data.center, data.center);
-    const float centred = data.mass > 0 ? std::max(data.I - data.mass * offset, 0.0f) * (target / data.mass) : 0.0f;
+    const float centred =
+        data.mass > 0 ? std::max(data.I - data.mass * offset, 0.0f) * (target / data.mass) : 0.0f;
     data.I = centred > 1e-4f * (target * offset + 1.0f) ? centred + target * offset : 0.0f;
     data.mass = target;
     body_->SetMassData(&data);

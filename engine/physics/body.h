@@ -33,7 +33,8 @@ public:
     void setAngularVelocity(float degreesPerSecond);
 
     // A positive mass overrides the mass the colliders' densities give; 0 goes back to that.
-    // Reads the body's mass as the physics sees it (0 for a static or kinematic body without a set mass).
+    // Reads the set mass, else the mass the physics gives (0 before the first step, and for a
+    // static or kinematic body).
     float mass() const;
     void setMass(float mass);
     float gravityScale() const { return gravityScale_; }

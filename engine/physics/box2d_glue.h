@@ -19,7 +19,9 @@ inline Vec2 toVec2(const b2Vec2& v) { return {v.x, v.y}; }
 inline Collider* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
-inline HingeJoint* hingeOf(b2Joint* joint) { return reinterpret_cast<HingeJoint*>(joint->GetUserData().pointer); }
+inline HingeJoint* hingeOf(b2Joint* joint) {
+    return reinterpret_cast<HingeJoint*>(joint->GetUserData().pointer);
+}
 // Box2D wakes nothing when a body is moved by hand; wake what rests on it so it follows.
 inline void wakeTouching(b2Body& body) {
     for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)

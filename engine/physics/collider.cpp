@@ -167,7 +167,8 @@ bool Collider::owns(const b2Fixture* fixture) const {
 // Box2D does not wake what rested on a fixture it destroys; wake it so it falls.
 void Collider::destroyFixtures() {
     for (b2ContactEdge* edge = host_->GetContactList(); edge; edge = edge->next)
-        if (edge->contact->IsTouching() && (owns(edge->contact->GetFixtureA()) || owns(edge->contact->GetFixtureB())))
+        if (edge->contact->IsTouching() &&
+            (owns(edge->contact->GetFixtureA()) || owns(edge->contact->GetFixtureB())))
             edge->other->SetAwake(true);
     for (b2Fixture* f : fixtures_) host_->DestroyFixture(f);
     fixtures_.clear();

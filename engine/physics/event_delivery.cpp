@@ -48,7 +48,8 @@ Contact contactFor(const PhysicsEvent& e, const PhysicsEventSide& self, const Ph
     return c;
 }
 
-void deliverTo(const PhysicsEvent& e, const PhysicsEventSide& self, const PhysicsEventSide& other, bool flip) {
+void deliverTo(const PhysicsEvent& e, const PhysicsEventSide& self, const PhysicsEventSide& other,
+               bool flip) {
     if (e.isContact()) {
         const Contact c = contactFor(e, self, other, flip);
         const bool begin = e.isBegin();

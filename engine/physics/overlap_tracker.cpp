@@ -18,9 +18,11 @@ b2Transform poseBefore(const b2Body& body, const PreviousPoses& previous) {
     return it == previous.end() ? body.GetTransform() : it->second;
 }
 
+// The pose a fraction t of the way, turning the short way round.
 b2Transform between(const b2Transform& from, const b2Transform& to, float t) {
-    const float a0 = from.q.GetAngle(), a1 = to.q.GetAngle();
-    return b2Transform(from.p + t * (to.p - from.p), b2Rot(a0 + t * (a1 - a0)));
+    const float a0 = from.q.GetAngle();
+    const float turn = std::remainder(to.q.GetAngle() - a0, 2 * b2_pi);
+    return b2Transform(from.p + t * (to.p - from.p), b2Rot(a0 + t * turn));
 }
 
 b2AABB sweptBox(const b2Shape& shape, const b2Transform& from, const b2Transform& to) {
@@ -80,7 +82,8 @@ void OverlapTracker::scan(const b2World& world, Collider& trigger, const Previou
             Collider& other = *colliderOf(theirs);
             const PairKey key = PairKey::of(trigger, other);
             if (seen.count(key) || !eligible(trigger, other, matrix)) continue;
-            if (!overlapsAlongPath(*mine, before, *theirs, poseBefore(*theirs->GetBody(), previous))) continue;
+            if (!overlapsAlongPath(*mine, before, *theirs, poseBefore(*theirs->GetBody(), previous)))
+                continue;
             seen.insert(key);
             PhysicsEvent begin;
             begin.kind = PhysicsEventKind::OverlapBegin;
@@ -96,7 +99,8 @@ void OverlapTracker::update(const b2World& world, const std::vector<Collider*>& 
     std::vector<Found> found;
     std::unordered_set<PairKey, PairKeyHash> seen;
     for (Collider* c : colliders)
-        if (c->isTrigger() && c->host_ && c->host_->IsEnabled()) scan(world, *c, previous, matrix, found, seen);
+        if (c->isTrigger() && c->host_ && c->host_->IsEnabled())
+            scan(world, *c, previous, matrix, found, seen);
 
     std::unordered_set<PairKey, PairKeyHash> was;
     for (const Found& f : current_) {

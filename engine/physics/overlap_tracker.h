@@ -36,8 +36,9 @@ private:
         PairKey key;
         PhysicsEvent begin;
     };
-    void scan(const b2World& world, Collider& trigger, const PreviousPoses& previous, const CollisionMatrix& matrix,
-              std::vector<Found>& found, std::unordered_set<PairKey, PairKeyHash>& seen) const;
+    void scan(const b2World& world, Collider& trigger, const PreviousPoses& previous,
+              const CollisionMatrix& matrix, std::vector<Found>& found,
+              std::unordered_set<PairKey, PairKeyHash>& seen) const;
 
     std::vector<PhysicsEvent>& queue_;
     std::vector<Found> current_;

@@ -16,7 +16,7 @@ struct PhysicsEventSide {
     // The entity of the Body the collider belongs to; empty for a static collider without one.
     EntityHandle body;
     // The body's velocity and mass when the event was gathered (a contact begin: before the
-    // collision's response); zero without a Body.
+    // collision's response; an overlap end: when the overlap began); zero without a Body.
     Vec2 velocity;
     float mass = 0;
 };
@@ -31,8 +31,12 @@ struct PhysicsEvent {
     // Unit normal pointing from a into b; contact begins only.
     Vec2 normal;
 
-    bool isContact() const { return kind == PhysicsEventKind::ContactBegin || kind == PhysicsEventKind::ContactEnd; }
-    bool isBegin() const { return kind == PhysicsEventKind::ContactBegin || kind == PhysicsEventKind::OverlapBegin; }
+    bool isContact() const {
+        return kind == PhysicsEventKind::ContactBegin || kind == PhysicsEventKind::ContactEnd;
+    }
+    bool isBegin() const {
+        return kind == PhysicsEventKind::ContactBegin || kind == PhysicsEventKind::OverlapBegin;
+    }
 };
 
 }  // namespace carom

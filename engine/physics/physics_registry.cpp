@@ -18,8 +18,9 @@
 namespace carom {
 namespace {
 
-template <class T, class V>
-std::function<void(T&, const V&)> through(void (T::*set)(V)) {
+// A setter of T (or of its base C) as a registry property.
+template <class T, class C, class V>
+std::function<void(T&, const V&)> through(void (C::*set)(V)) {
     return [set](T& c, const V& v) { (c.*set)(v); };
 }
 
@@ -61,7 +62,8 @@ const std::vector<std::pair<std::string, CapsuleDirection>> kDirections = {
     {"vertical", CapsuleDirection::Vertical}, {"horizontal", CapsuleDirection::Horizontal}};
 
 void checkOutline(const std::vector<Vec2>& points) {
-    if (points.size() < 3) throw FieldError("points needs at least 3 points, got " + std::to_string(points.size()));
+    if (points.size() < 3)
+        throw FieldError("points needs at least 3 points, got " + std::to_string(points.size()));
     if (signedArea(points) == 0) throw FieldError("points enclose no area");
 }
 
@@ -70,27 +72,28 @@ void registerBody(ComponentRegistry& registry) {
         .property<std::string>("bodyType",
                                [](Body& b, const std::string& v) { b.setBodyType(named(v, kBodyTypes)); })
         .property("mass", nonNegative(&Body::setMass, "mass"))
-        .property("gravityScale", through(&Body::setGravityScale))
-        .property("freezeX", through(&Body::setFreezeX))
-        .property("freezeY", through(&Body::setFreezeY))
-        .property("freezeRotation", through(&Body::setFreezeRotation))
-        .property("simulated", through(&Body::setSimulated))
-        .property("continuous", through(&Body::setContinuous));
+        .property("gravityScale", through<Body>(&Body::setGravityScale))
+        .property("freezeX", through<Body>(&Body::setFreezeX))
+        .property("freezeY", through<Body>(&Body::setFreezeY))
+        .property("freezeRotation", through<Body>(&Body::setFreezeRotation))
+        .property("simulated", through<Body>(&Body::setSimulated))
+        .property("continuous", through<Body>(&Body::setContinuous));
 }
 
 // The fields every collider has.
 template <class T>
 ComponentType<T>& addCollider(ComponentRegistry& registry, const std::string& name) {
     return registry.add<T>(name)
-        .property("isTrigger", std::function<void(T&, const bool&)>([](T& c, const bool& v) { c.setTrigger(v); }))
+        .property("isTrigger", through<T>(&Collider::setTrigger))
         .property("friction", nonNegative<T>(&T::setFriction, "friction"))
         .property("bounciness", nonNegative<T>(&T::setBounciness, "bounciness"))
         .property("density", nonNegative<T>(&T::setDensity, "density"))
-        .property("offset", std::function<void(T&, const Vec2&)>([](T& c, const Vec2& v) { c.setOffset(v); }));
+        .property("offset", through<T>(&Collider::setOffset));
 }
 
 void registerColliders(ComponentRegistry& registry) {
-    addCollider<BoxCollider>(registry, "BoxCollider").property("size", nonNegativeSize(&BoxCollider::setSize));
+    addCollider<BoxCollider>(registry, "BoxCollider")
+        .property("size", nonNegativeSize(&BoxCollider::setSize));
     addCollider<CircleCollider>(registry, "CircleCollider")
         .property("radius", nonNegative(&CircleCollider::setRadius, "radius"));
     addCollider<CapsuleCollider>(registry, "CapsuleCollider")
@@ -107,12 +110,12 @@ void registerColliders(ComponentRegistry& registry) {
 
 void registerJoints(ComponentRegistry& registry) {
     registry.add<HingeJoint>("HingeJoint")
-        .property("connectedBody", through(&HingeJoint::setConnectedBody))
-        .property("anchor", through(&HingeJoint::setAnchor))
-        .property("useLimits", through(&HingeJoint::setUseLimits))
+        .property("connectedBody", through<HingeJoint>(&HingeJoint::setConnectedBody))
+        .property("anchor", through<HingeJoint>(&HingeJoint::setAnchor))
+        .property("useLimits", through<HingeJoint>(&HingeJoint::setUseLimits))
         .property<float>("lowerAngle", [](HingeJoint& j, const float& v) { j.setLimits(v, j.upperAngle()); })
         .property<float>("upperAngle", [](HingeJoint& j, const float& v) { j.setLimits(j.lowerAngle(), v); })
-        .property("enableCollision", through(&HingeJoint::setEnableCollision));
+        .property("enableCollision", through<HingeJoint>(&HingeJoint::setEnableCollision));
 }
 
 }  // namespace

@@ -18,12 +18,14 @@ const CollisionMatrix& PhysicsWorld::collisionMatrix() const { return core_->mat
 
 void PhysicsWorld::setCollisionMatrix(const CollisionMatrix& matrix) { core_->setMatrix(matrix); }
 
-std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask,
-                                                bool includeTriggers) const {
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance,
+                                                std::uint32_t layerMask, bool includeTriggers) const {
     return core_->raycast(origin, direction, distance, layerMask, includeTriggers);
 }
 
-void PhysicsWorld::addEventObserver(const Callback<const PhysicsEvent&>& observer) { core_->observers += observer; }
+void PhysicsWorld::addEventObserver(const Callback<const PhysicsEvent&>& observer) {
+    core_->observers += observer;
+}
 
 void PhysicsWorld::removeEventObserver(const Callback<const PhysicsEvent&>& observer) {
     core_->observers -= observer;

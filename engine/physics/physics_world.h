@@ -28,7 +28,10 @@ class WorldCore;
 //  - Contact::other is the entity of the other collider's Body (its own entity without one),
 //    Contact::normal points from the receiving side into the other; Overlap::other is the other
 //    collider's own entity;
-//  - one begin and one end per pair of colliders, however many pieces each has.
+//  - one begin and one end per pair of colliders, however many pieces each has;
+//  - contacts in the order Box2D raised them, then overlap ends, then overlap begins.
+// Removing an entity destroys its bodies and colliders at the end of the tick; the ends this
+// causes are delivered to the other sides right then, while the removed entity can still be read.
 // Nothing touches the Box2D world inside its callbacks: they only copy what happened.
 class PhysicsWorld final : public SceneSystem {
 public:
@@ -52,7 +55,8 @@ public:
     // `distance`, among colliders whose entity's layer is in `layerMask`; triggers only when asked.
     // Sees the colliders as they were at the last step; a collider containing the origin is not hit.
     std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance,
-                                      std::uint32_t layerMask = kAllLayers, bool includeTriggers = false) const;
+                                      std::uint32_t layerMask = kAllLayers,
+                                      bool includeTriggers = false) const;
 
     // Observers see every event just before its delivery (tools print them); they must not throw.
     void addEventObserver(const Callback<const PhysicsEvent&>& observer);

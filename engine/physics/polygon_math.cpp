@@ -25,7 +25,8 @@ bool isEar(const std::vector<Vec2>& poly, std::size_t prev, std::size_t at, std:
 
 float signedArea(const std::vector<Vec2>& points) {
     float twice = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) twice += cross(points[i], points[(i + 1) % points.size()]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        twice += cross(points[i], points[(i + 1) % points.size()]);
     return twice * 0.5f;
 }
 
@@ -55,7 +56,8 @@ std::vector<Vec2> withoutNearDuplicates(const std::vector<Vec2>& points, float t
 std::vector<Vec2> withoutCollinear(const std::vector<Vec2>& points, float tolerance) {
     std::vector<Vec2> kept = points;
     for (std::size_t i = 0; kept.size() >= 3 && i < kept.size();) {
-        const Vec2 a = kept[(i + kept.size() - 1) % kept.size()], b = kept[i], c = kept[(i + 1) % kept.size()];
+        const Vec2 a = kept[(i + kept.size() - 1) % kept.size()], b = kept[i],
+                   c = kept[(i + 1) % kept.size()];
         const float span = (b - a).length() * (c - b).length();
         if (std::fabs(cross(b - a, c - b)) <= tolerance * span) {
             kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));

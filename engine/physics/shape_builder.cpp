@@ -54,7 +54,8 @@ BuiltShapes buildShapes(const std::vector<ColliderShape>& local, const Affine2& 
         if (piece.kind == ColliderShape::Kind::Circle) {
             const float radius = piece.radius * scaleOf(placement);
             const Vec2 center = placement.apply(piece.center);
-            if (!(radius > kWeld) || !std::isfinite(radius) || !std::isfinite(center.x) || !std::isfinite(center.y))
+            if (!(radius > kWeld) || !std::isfinite(radius) || !std::isfinite(center.x) ||
+                !std::isfinite(center.y))
                 continue;
             b2CircleShape circle;
             circle.m_p = toB2(center);

@@ -97,7 +97,8 @@ void WorldCore::finish() {
     std::vector<std::pair<int, Body*>> ordered;
     ordered.reserve(bodies_.size());
     for (Body* b : bodies_) ordered.emplace_back(depthOf(b->entity()), b);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<Body*> written;
     for (auto& [depth, b] : ordered)
         if (b->afterStep()) written.push_back(b);
@@ -120,8 +121,8 @@ void WorldCore::deliver() {
     delivering_ = false;
 }
 
-std::optional<RaycastHit> WorldCore::raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask,
-                                             bool includeTriggers) const {
+std::optional<RaycastHit> WorldCore::raycast(Vec2 origin, Vec2 direction, float distance,
+                                             std::uint32_t layerMask, bool includeTriggers) const {
     const Vec2 d = direction.normalized();
     if (d == Vec2{} || !(distance > 0) || !std::isfinite(distance) || !finite(origin)) return std::nullopt;
     return nearestHit(world_, origin, origin + d * distance, layerMask, includeTriggers);

@@ -20,6 +20,9 @@ class Body;
 class Collider;
 class HingeJoint;
 
+// The Box2D world behind PhysicsWorld, the components registered with it and the event queue.
+// A step: prepare (bodies, then colliders, then joints take in the game's changes), Box2D's step,
+// finish (poses written back, held contact ends and trigger overlaps settled, events delivered).
 class WorldCore {
 public:
     WorldCore();
@@ -45,6 +48,7 @@ public:
     void remove(HingeJoint& joint);
 
     void step(float dt);
+    // See PhysicsWorld::raycast.
     std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask,
                                       bool includeTriggers) const;
 

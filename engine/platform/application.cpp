@@ -91,6 +91,11 @@ struct Application::Impl {
             if (limit) due = std::min(due, limit - ran);
             for (std::uint64_t i = 0; i < due; ++i) scene.tick();
             ran += due;
+            // A minimised window is not drawn; the ticks go on (the game has frozen its time).
+            if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) {
+                SDL_Delay(10);
+                continue;
+            }
             windowTarget->render(scene);
             windowTarget->present();
             // Without a vertical sync the loop would spin; a frame with no tick can wait a little.

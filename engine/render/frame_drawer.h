@@ -26,6 +26,7 @@ public:
 
 private:
     SDL_Renderer* renderer_;
+    float bias_;
     SpriteLibrary sprites_;
     TextCache text_;
     DrawList list_;

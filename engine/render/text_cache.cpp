@@ -13,7 +13,7 @@
 
 #include "engine/assets/asset_root.h"
 #include "engine/core/log.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/text_item.h"
 
 namespace carom {
 namespace {
@@ -23,12 +23,10 @@ const char* const kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 
 const char* fileOf(TextFont font) { return font == TextFont::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
 
-// Sizes are rasterised on a ladder of eight steps per doubling and scaled to the exact size, so a
-// text whose size is animated does not make a new texture every frame.
-int ladderSize(float pixels) {
-    float step = std::ceil(std::log2(std::max(pixels, 4.0f)) * 8) / 8;
-    return std::min(static_cast<int>(std::lround(std::exp2(step))), 1024);
-}
+// Text is rasterised at its size in whole pixels and copied pixel for pixel, so it is as sharp as
+// the font allows and the same through every renderer. A text whose size is animated makes a
+// texture per size; unused ones go after a while.
+int wholeSize(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, 2048); }
 
 std::uint8_t byte(float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); }
 
@@ -114,17 +112,21 @@ TextCache::~TextCache() {
 
 void TextCache::draw(const TextItem& item) {
     if (item.text.empty() || item.pixelSize <= 0) return;
-    int size = ladderSize(item.pixelSize);
-    Impl::Entry* e = impl_->entry(item, size);
+    Impl::Entry* e = impl_->entry(item, wholeSize(item.pixelSize));
     if (!e) return;
     e->lastUsed = impl_->frame;
-    float scale = item.pixelSize / static_cast<float>(size);
-    float w = static_cast<float>(e->width) * scale, h = static_cast<float>(e->height) * scale;
+    float w = static_cast<float>(e->width), h = static_cast<float>(e->height);
     float ox = item.align == TextAlign::Left ? 0 : item.align == TextAlign::Center ? w / 2 : w;
     if (item.mirrored) ox = w - ox;
+    SDL_SetTextureAlphaMod(e->texture, byte(item.color.a));
+    if (item.clockwiseDegrees == 0 && !item.mirrored) {
+        SDL_Rect dst{static_cast<int>(std::lround(item.anchor.x - ox)), static_cast<int>(std::lround(item.anchor.y - h / 2)),
+                     e->width, e->height};
+        SDL_RenderCopy(impl_->renderer, e->texture, nullptr, &dst);
+        return;
+    }
     SDL_FRect dst{item.anchor.x - ox, item.anchor.y - h / 2, w, h};
     SDL_FPoint pivot{ox, h / 2};
-    SDL_SetTextureAlphaMod(e->texture, byte(item.color.a));
     SDL_RenderCopyExF(impl_->renderer, e->texture, nullptr, &dst, item.clockwiseDegrees, &pivot,
                       item.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -61,6 +61,9 @@ WindowTarget::WindowTarget(SDL_Window* window, const AssetRoot& root) {
         Log::line(std::string("cannot make a renderer for the window: ") + SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    Log::line(std::string("window renderer: ") + (info.name ? info.name : "unknown"));
     impl->drawer.emplace(impl->renderer, root);
     impl_ = std::move(impl);
 }
@@ -107,6 +110,8 @@ Picture WindowTarget::capture() {
         Log::line(std::string("cannot read the window's frame: ") + SDL_GetError());
         return {};
     }
+    // A window's back buffer need not keep alpha; the frame is opaque.
+    for (std::uint32_t& pixel : p.argb) pixel |= 0xFF000000u;
     return p;
 }
 

@@ -1,6 +1,9 @@
+#include "engine/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_source.h"
+#include <ostream>
+
 #include "engine/audio/decibels.h"
 #include "engine/core/log.h"
 #include "loopback_fixture.h"
@@ -9,7 +12,7 @@ namespace carom {
 namespace {
 
 class AudioSourceTest : public LoopbackTest {
-protected:
+  protected:
     void SetUp() override {
         LoopbackTest::SetUp();
         ClipLibrary::shared().add("Test/half", constantClip(0.25f, 0.5f));
@@ -156,6 +159,10 @@ struct GroupCase {
     float decibels;
     float gain;
 };
+
+void PrintTo(const GroupCase& c, std::ostream* os) {
+    *os << c.parameter << " " << c.decibels << " dB on a source in " << c.group;
+}
 
 class MixerGroupTest : public AudioSourceTest, public ::testing::WithParamInterface<GroupCase> {};
 

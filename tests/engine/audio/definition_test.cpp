@@ -14,7 +14,7 @@ namespace {
 
 // A throwaway asset folder for the library to read definitions from.
 class DefinitionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("carom_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -61,8 +61,8 @@ TEST_F(DefinitionTest, ABrokenDefinitionNamesTheFileAndTheField) {
         {R"({"type": "music", "tempo": 100, "tracks": [{"instrument": "bass", "pattern": "C2 . H2 ."}]})",
          "tracks[0].pattern: step 3: unknown note \"H2\""},
         {R"({"type": "music", "tracks": [{"instrument": "kazoo", "pattern": "C4"}]})",
-         "tracks[0].instrument: unknown instrument \"kazoo\" (expected bass, lead, pad, pluck, bell, kick, snare, "
-         "hat, openHat)"},
+         "tracks[0].instrument: unknown instrument \"kazoo\" "
+         "(expected bass, lead, pad, pluck, bell, kick, snare, hat, openHat)"},
         {R"({"type": "music", "bars": 1, "tracks": [{"instrument": "kick", "pattern": "x . x"}]})",
          "tracks[0].pattern: 3 steps do not fit the tune's 16 a whole number of times"},
         {R"({"type": "music", "tracks": [{"instrument": "kick", "wave": "saw", "pattern": "x"}]})",
@@ -86,20 +86,23 @@ TEST_F(DefinitionTest, AFileThatIsNotJsonGivesTheParsersLineAndColumn) {
     LogCapture log;
     EXPECT_EQ(ClipLibrary::shared().get("Audio/garbled"), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].rfind("Audio/garbled.json: parse error at line 2, column", 0), 0u) << log.lines()[0];
+    EXPECT_EQ(log.lines()[0].rfind("Audio/garbled.json: parse error at line 2, column", 0), 0u)
+        << log.lines()[0];
 }
 
 TEST_F(DefinitionTest, APathLeavingTheAssetFolderIsRefused) {
     LogCapture log;
     EXPECT_EQ(ClipLibrary::shared().get("../Audio/secret"), nullptr);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"asset path \"../Audio/secret\" refused: \"..\" segment"});
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"asset path \"../Audio/secret\" refused: \"..\" segment"});
 }
 
 TEST_F(DefinitionTest, LoadingEverythingGoesOnPastABrokenDefinition) {
     write("Audio/a_broken", R"({"type": "effect", "layers": [{"wave": "sine", "frequency": -5}]})");
     write("Audio/b_good", kGoodEffect);
     std::filesystem::create_directories(dir / "Audio" / "Music");
-    write("Audio/Music/c_good", R"({"type": "music", "bars": 1, "tracks": [{"instrument": "kick", "pattern": "x . . ."}]})");
+    write("Audio/Music/c_good",
+          R"({"type": "music", "bars": 1, "tracks": [{"instrument": "kick", "pattern": "x . . ."}]})");
     LogCapture log;
     std::vector<std::string> errors = ClipLibrary::shared().loadAll();
     const std::string expected = "Audio/a_broken.json: layers[0].frequency: -5 is out of range (1 to 20000)";

@@ -28,7 +28,7 @@ inline AudioClip constantClip(float level, float seconds) {
 // Every audio test mixes on the loopback device, one tick of sound per scene tick, whatever
 // machine it runs on; the mix of each tick can be read back.
 class LoopbackTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr std::size_t kTickFrames = kAudioRate / 60;
 
     void SetUp() override {
@@ -52,7 +52,8 @@ protected:
         const std::vector<float>& all = AudioDevice::shared().captured();
         const std::size_t from = tick * kTickFrames * 2, to = from + kTickFrames * 2;
         if (to > all.size()) return {};
-        return {all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to)};
+        return {all.begin() + static_cast<std::ptrdiff_t>(from),
+                all.begin() + static_cast<std::ptrdiff_t>(to)};
     }
     // The level in the middle of a tick's mix (past any fade at a start or a change).
     float levelAt(std::size_t tick) const {

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     ClipLibrary& library = ClipLibrary::shared();
     const std::filesystem::path out = argc > 1 ? argv[1] : "";
     if (!out.empty()) std::filesystem::create_directories(out);
-    std::printf("%-28s %7s %7s %7s %7s %7s %8s %6s\n", "clip", "length", "peak", "peakdB", "rmsdB", "loud", "centroid",
-                "low%");
+    std::printf("%-28s %7s %7s %7s %7s %7s %8s %6s\n", "clip", "length", "peak", "peakdB", "rmsdB", "loud",
+                "centroid", "low%");
     int broken = 0;
     for (const std::string& path : library.definitionPaths()) {
         auto clip = library.get(path);
@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
             continue;
         }
         ClipStats s = measureClip(*clip);
-        std::printf("%-28s %7.3f %7.3f %7.1f %7.1f %7.1f %8.0f %6.1f  attack %.1f ms\n", path.c_str(), s.length,
-                    s.peak, levelDb(s.peak), levelDb(s.rms), levelDb(s.loudRms), s.centroid, 100 * s.lowShare,
-                    1000 * s.attack);
+        std::printf("%-28s %7.3f %7.3f %7.1f %7.1f %7.1f %8.0f %6.1f  attack %.1f ms\n", path.c_str(),
+                    s.length, s.peak, levelDb(s.peak), levelDb(s.rms), levelDb(s.loudRms), s.centroid,
+                    100 * s.lowShare, 1000 * s.attack);
         if (!out.empty()) {
             std::string name = path;
             for (char& c : name)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/assets/field_error.h"
@@ -50,6 +51,11 @@ struct ToneCase {
     float hz;
 };
 
+void PrintTo(const ToneCase& c, std::ostream* os) {
+    static const char* const names[] = {"sine", "square", "triangle", "saw", "noise"};
+    *os << names[static_cast<int>(c.wave)] << " " << c.hz << " Hz";
+}
+
 class ToneTest : public ::testing::TestWithParam<ToneCase> {};
 
 TEST_P(ToneTest, EveryWaveformPlaysAtItsFrequencyWithinFullScale) {
@@ -93,8 +99,15 @@ struct EnvelopeCase {
 TEST(Synth, TheEnvelopeRisesFallsHoldsAndReleases) {
     const Envelope e{0.01f, 0.1f, 0.5f, 0.2f, 0.1f};
     EXPECT_FLOAT_EQ(e.length(), 0.41f);
-    for (EnvelopeCase c : {EnvelopeCase{-0.1f, 0}, {0.005f, 0.5f}, {0.01f, 1.0f}, {0.06f, 0.625f}, {0.11f, 0.5f},
-                           {0.25f, 0.5f}, {0.36f, 0.125f}, {0.41f, 0}, {1.0f, 0}})
+    for (EnvelopeCase c : {EnvelopeCase{-0.1f, 0},
+                           {0.005f, 0.5f},
+                           {0.01f, 1.0f},
+                           {0.06f, 0.625f},
+                           {0.11f, 0.5f},
+                           {0.25f, 0.5f},
+                           {0.36f, 0.125f},
+                           {0.41f, 0},
+                           {1.0f, 0}})
         EXPECT_NEAR(e.level(c.t), c.level, 1e-4f) << "at " << c.t;
 }
 

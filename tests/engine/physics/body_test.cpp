@@ -31,7 +31,7 @@ TEST(Bodies, ChangingTheRadiusResetsTheMassAndWakesTheBody) {
     const float before = part<Body>(ball).mass();
     part<CircleCollider>(ball).setRadius(0.5f);
     s.run(60);
-    part<Body>(EXPECT_NEAR(ball).mass(), before * 4, 1e-4f);
+    EXPECT_NEAR(part<Body>(ball).mass(), before * 4, 1e-4f);
     EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.02f);  // pushed up out of the floor
 }
 
@@ -82,7 +82,8 @@ TEST(Bodies, FrozenAxesHoldTheirWorldCoordinate) {
 TEST(Bodies, ConcavePolygonHoldsABallInItsDip) {
     PhysicsScene s;
     Entity& cup = s.scene.createEntity("Cup");
-    cup.addComponent<PolygonCollider>().setPoints({{-2, 0}, {2, 0}, {2, 2}, {1.5f, 2}, {0, 0.5f}, {-1.5f, 2}, {-2, 2}});
+    cup.addComponent<PolygonCollider>().setPoints(
+        {{-2, 0}, {2, 0}, {2, 2}, {1.5f, 2}, {0, 0.5f}, {-1.5f, 2}, {-2, 2}});
     Entity& ball = s.ball("Ball", {0.3f, 3}, 0.25f);
     s.run(240);
     EXPECT_NEAR(ball.transform().position().x, 0.0f, 0.1f);
@@ -96,7 +97,7 @@ TEST(Bodies, DegenerateShapesTouchNothingAndDoNotTripBox2D) {
     flat.addComponent<PolygonCollider>().setPoints({{0, 0}, {1, 0}, {2, 0}});
     Entity& zero = s.scene.createEntity("Zero");
     zero.addComponent<BoxCollider>().setSize({0, 1});
-    Entity& squashed = s.ball("Squashed", {0, 2}, 0.5f);
+    Entity& squashed = s.wall("Squashed", {0, 2}, {1, 1});
     squashed.transform().setLocalScale({0, 1, 1});
     Entity& ball = s.ball("Ball", {0, 3}, 0.25f);
     s.run(60);

@@ -107,5 +107,48 @@ TEST(Contacts, DeactivatingEndsContactsAndReactivatingBeginsThemAgain) {
     EXPECT_EQ(onFloor.count("contact begin", "Box"), 2);
 }
 
+TEST(Contacts, ReshapingATouchingBodyKeepsItsContactGoing) {
+    PhysicsScene s;
+    Entity& floor = s.wall("Floor", {0, 0}, {10, 1});
+    Listener& onFloor = s.listen(floor);
+    Entity& enemy = s.body("Enemy", {0, 0.9f});
+    auto& capsule = enemy.addComponent<CapsuleCollider>();
+    capsule.setSize({0.5f, 0.8f});
+    s.run(60);
+    ASSERT_EQ(onFloor.count("contact begin", "Enemy"), 1);
+    for (int turn = 0; turn < 6; ++turn) {  // turning round mirrors the entity
+        Vec3 scale = enemy.transform().localScale();
+        enemy.transform().setLocalScale({-scale.x, scale.y, 0});
+        s.run(5);
+    }
+    capsule.setSize({0.6f, 0.8f});
+    s.run(5);
+    EXPECT_EQ(onFloor.count("contact begin"), 1);
+    EXPECT_EQ(onFloor.count("contact end"), 0);
+    // A kinematic body does not touch a static one: that change does end the contact.
+    part<Body>(enemy).setBodyType(BodyType::Kinematic);
+    s.run(1);
+    EXPECT_EQ(onFloor.count("contact end", "Enemy"), 1);
+    part<Body>(enemy).setBodyType(BodyType::Dynamic);
+    s.run(1);
+    EXPECT_EQ(onFloor.count("contact begin", "Enemy"), 2);
+}
+
+TEST(Contacts, ChangingTheBodyTypeKeepsContactsThatStillCount) {
+    PhysicsScene s;
+    s.wall("Floor", {0, 0}, {10, 1});
+    Entity& plank = s.body("Plank", {0, 0.75f}, BodyType::Kinematic);
+    plank.addComponent<BoxCollider>().setSize({4, 0.5f});
+    Entity& box = s.body("Box", {0, 1.4f});
+    box.addComponent<BoxCollider>().setSize({0.8f, 0.8f});
+    Listener& onBox = s.listen(box);
+    s.run(30);
+    ASSERT_EQ(onBox.count("contact begin", "Plank"), 1);
+    part<Body>(plank).setBodyType(BodyType::Dynamic);  // a ragdoll switched on
+    s.run(30);
+    EXPECT_EQ(onBox.count("contact begin", "Plank"), 1);
+    EXPECT_EQ(onBox.count("contact end", "Plank"), 0);
+}
+
 }  // namespace
 }  // namespace carom::test

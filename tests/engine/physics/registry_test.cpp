@@ -1,7 +1,8 @@
+#include "engine/assets/registry.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/registry.h"
 #include "engine/core/log.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/hinge_joint.h"
@@ -67,8 +68,8 @@ TEST_F(PhysicsTemplates, MakeBodiesCollidersAndJointsWithTheirFields) {
     EXPECT_FLOAT_EQ(box.bounciness(), 0.1f);
 
     Entity& lid = *crate->findChild("Lid");
-    part<Body>(EXPECT_EQ(lid).bodyType(), BodyType::Kinematic);
-    part<Body>(EXPECT_FALSE(lid).simulated());
+    EXPECT_EQ(part<Body>(lid).bodyType(), BodyType::Kinematic);
+    EXPECT_FALSE(part<Body>(lid).simulated());
     const CapsuleCollider& capsule = part<CapsuleCollider>(lid);
     EXPECT_EQ(capsule.direction(), CapsuleDirection::Horizontal);
     EXPECT_TRUE(capsule.isTrigger());
@@ -80,9 +81,9 @@ TEST_F(PhysicsTemplates, MakeBodiesCollidersAndJointsWithTheirFields) {
     EXPECT_EQ(joint.upperAngle(), 45.0f);
 
     Entity& wedge = *crate->findChild("Wedge");
-    part<PolygonCollider>(EXPECT_EQ(wedge).points().size(), 3u);
-    part<CircleCollider>(EXPECT_EQ(wedge).radius(), 0.3f);
-    part<CircleCollider>(EXPECT_EQ(wedge).density(), 4.0f);
+    EXPECT_EQ(part<PolygonCollider>(wedge).points().size(), 3u);
+    EXPECT_EQ(part<CircleCollider>(wedge).radius(), 0.3f);
+    EXPECT_EQ(part<CircleCollider>(wedge).density(), 4.0f);
 
     s.run(2);
     EXPECT_TRUE(joint.active());
@@ -94,13 +95,16 @@ TEST_F(PhysicsTemplates, BadValuesAreErrorsNamingTheFileAndField) {
         std::string components, error;
     } cases[] = {
         {R"({"type": "Body", "bodyType": "floating"})",
-         "\"Body\": field \"bodyType\": expected one of \"dynamic\", \"kinematic\", \"static\", got \"floating\""},
+         "\"Body\": field \"bodyType\": expected one of \"dynamic\", \"kinematic\", \"static\", got "
+         "\"floating\""},
         {R"({"type": "Body", "mass": -1})", "\"Body\": field \"mass\": mass must not be negative, got -1"},
         {R"({"type": "CircleCollider", "radius": -0.5})",
          "\"CircleCollider\": field \"radius\": radius must not be negative, got -0.5"},
-        {R"({"type": "BoxCollider", "size": [1, -1]})", "\"BoxCollider\": field \"size\": size must not be negative"},
+        {R"({"type": "BoxCollider", "size": [1, -1]})",
+         "\"BoxCollider\": field \"size\": size must not be negative"},
         {R"({"type": "CapsuleCollider", "direction": "diagonal"})",
-         "\"CapsuleCollider\": field \"direction\": expected one of \"vertical\", \"horizontal\", got \"diagonal\""},
+         "\"CapsuleCollider\": field \"direction\": expected one of \"vertical\", \"horizontal\", got "
+         "\"diagonal\""},
         {R"({"type": "PolygonCollider", "points": [[0, 0], [1, 1]]})",
          "\"PolygonCollider\": field \"points\": points needs at least 3 points, got 2"},
         {R"({"type": "PolygonCollider", "points": [[0, 0], [1, 1], [2, 2]]})",

@@ -1,0 +1,110 @@
+#include "app/play.h"
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <utility>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/registry.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/input/replay.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/settings_matrix.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "tools/all_components.h"
+
+namespace carom {
+namespace {
+
+constexpr int kHeadlessTicks = 600;
+constexpr int kLargestSide = 8192;
+
+// "540x960" as a width and a height, each 1 to kLargestSide.
+std::optional<std::pair<int, int>> windowSize(const std::string& text) {
+    std::size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 == text.size()) return std::nullopt;
+    std::string w = text.substr(0, x), h = text.substr(x + 1);
+    for (const std::string& part : {w, h})
+        if (part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    int width = std::stoi(w), height = std::stoi(h);
+    if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    return std::pair{width, height};
+}
+
+// The replay's world points go through the main camera as it is when each one is applied.
+std::function<Vec2(Vec2)> throughMainCamera(const Scene& scene) {
+    return [&scene](Vec2 world) {
+        const Camera* camera = Camera::main(scene);
+        return camera ? camera->worldToScreenPoint({world, 0}).xy() : world;
+    };
+}
+
+int play(const PlayOptions& o, Assets& assets) {
+    Scene scene;
+    assets.settings().applyLayers(scene.layers());
+    scene.system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(assets.settings()));
+    Application app(scene, assets.root());
+    bool opened = o.headless ? app.openHeadless(o.width, o.height)
+                             : app.openWindow({o.width, o.height, "Carom"});
+    if (!opened) {
+        Log::line(o.headless ? "cannot draw headless" : "cannot open a window (try --headless)");
+        return 1;
+    }
+    if (auto refused = AssetRoot::refusal(o.scene)) {
+        Log::line(AssetRoot::refusedMessage(o.scene, *refused));
+        return 1;
+    }
+    if (!assets.exists(o.scene)) {
+        Log::line("scene template not found: " + o.scene);
+        return 1;
+    }
+    if (!assets.instantiate(scene, o.scene)) return 1;
+    if (!o.replay.empty()) {
+        std::optional<Replay> replay = Replay::load(o.replay);
+        if (!replay) return 1;
+        scene.system<Input>().play(std::move(*replay), throughMainCamera(scene));
+    }
+    int ticks = o.ticks >= 0 ? o.ticks : o.headless ? kHeadlessTicks : 0;
+    std::uint64_t ran = app.run(static_cast<std::uint64_t>(ticks));
+    Log::line("ran " + std::to_string(ran) + " ticks");
+    if (!o.screenshot.empty()) {
+        if (!app.screenshot(o.screenshot)) return 1;
+        Log::line("wrote screenshot " + o.screenshot);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void addPlayOptions(CLI::App& app, PlayOptions& o) {
+    app.add_flag("--headless", o.headless, "run without a window, as fast as possible");
+    app.add_option("--ticks", o.ticks, "ticks of 1/60 s to run before stopping (headless default 600)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot, "write a PNG of the frame after the ticks");
+    app.add_option_function<std::string>(
+           "--window",
+           [&o](const std::string& text) {
+               auto size = windowSize(text);
+               if (!size) throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, e.g. 540x960");
+               o.width = size->first;
+               o.height = size->second;
+           },
+           "window (or headless picture) size in pixels, WxH")
+        ->type_name("WxH");
+    app.add_option("--replay", o.replay, "play scripted pointer input from this file")->check(CLI::ExistingFile);
+    app.add_option("--scene", o.scene, "the template to play, under the asset root");
+    app.add_option("--store", o.store, "the store file for saved progress");
+}
+
+int runPlay(const PlayOptions& options) {
+    if (Assets* current = Assets::current()) return play(options, *current);
+    ComponentRegistry registry;
+    registerAllComponents(registry);
+    Assets assets(Assets::defaultRoot(), registry);
+    return play(options, assets);
+}
+
+}  // namespace carom
