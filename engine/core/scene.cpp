@@ -143,8 +143,9 @@ void Scene::runUpdates() {
 }
 
 void Scene::runPhase(TickPhase phase, float dt) {
-    for (auto& [p, system] : systems_)
-        if (p == phase) system->step(dt);
+    // Index loop: a handler may create the scene's first system of a kind, which grows the list.
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i].first == phase) systems_[i].second->step(dt);
 }
 
 void Scene::setApplicationPaused(bool paused) {

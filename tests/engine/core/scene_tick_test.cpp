@@ -31,7 +31,9 @@ class PhaseMarker : public SceneSystem {
 public:
     static constexpr TickPhase kPhase = P;
     explicit PhaseMarker(Scene&) {}
-    void step(float) override { journal->push_back(name); }
+    void step(float) override {
+        if (journal) journal->push_back(name);
+    }
     std::vector<std::string>* journal = nullptr;
     std::string name;
 };
@@ -246,6 +248,38 @@ TEST(SceneTick, FindsEntitiesByPath) {
     EXPECT_EQ(scene.find("Canvas"), &canvas);
     EXPECT_EQ(scene.find("Canvas/Nope"), nullptr);
     EXPECT_EQ(scene.find(""), nullptr);
+}
+
+}  // namespace
+}  // namespace carom
+
+namespace carom {
+namespace {
+
+// A system whose first step brings up further systems of the scene.
+class Grower : public SceneSystem {
+public:
+    static constexpr TickPhase kPhase = TickPhase::Physics;
+    explicit Grower(Scene& scene) : scene_(scene) {}
+    void step(float) override {
+        scene_.system<PhaseMarker<TickPhase::Routines>>();
+        scene_.system<PhaseMarker<TickPhase::Input>>();
+        ++steps;
+    }
+    int steps = 0;
+
+private:
+    Scene& scene_;
+};
+
+TEST(SceneTick, ASystemCreatedDuringAPhaseIsSafe) {
+    Scene scene;
+    scene.system<PhaseMarker<TickPhase::Physics>>();
+    auto& grower = scene.system<Grower>();
+    scene.tick();
+    scene.tick();
+    EXPECT_EQ(grower.steps, 2);
+    EXPECT_NE(scene.findSystem<PhaseMarker<TickPhase::Input>>(), nullptr);
 }
 
 }  // namespace
