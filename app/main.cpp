@@ -1,28 +1,63 @@
 // The `carom` command: plays the game, and hosts the checking tools.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "app/play.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/registry.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
+#include "engine/store/store.h"
+#include "engine/store/store_path.h"
+#include "game/ads/bridge.h"
+#include "game/save/data_manager.h"
+#include "game/save/prefs.h"
 #include "tools/all_components.h"
 #include "tools/check_assets.h"
+#include "tools/sandbox.h"
+
+namespace {
+
+// Where play starts, set in the store before the first screen is built.
+struct StartOptions {
+    int level = 0;
+    bool unlockAll = false;
+    bool noAds = false;
+};
+
+void applyStart(const StartOptions& start) {
+    if (start.unlockAll) carom::DataManager::setLastLevel(carom::DataManager::TotalLevel);
+    if (start.level > 0) {
+        carom::DataManager::setCurrentLevel(start.level);
+        carom::DataManager::setCurrentLevelSelect(start.level);
+        if (carom::DataManager::LastLevel() < start.level) carom::DataManager::setLastLevel(start.level);
+    }
+    carom::Bridge::startLocked = start.noAds;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Carom: a physics shooting puzzle"};
-    bool headless = false;
-    int ticks = 600;
+    carom::PlayOptions play;
+    StartOptions start;
     std::string logPath;
     std::string assetDir = carom::Assets::defaultRoot().string();
-    app.add_flag("--headless", headless, "run without a window");
-    app.add_option("--ticks", ticks, "ticks to run headless before stopping")->check(CLI::NonNegativeNumber);
+    carom::addPlayOptions(app, play);
+    app.add_option("--level", start.level, "start on this level (1 to 50)")->check(CLI::Range(1, 50));
+    app.add_flag("--unlock-all", start.unlockAll, "open every level");
+    app.add_flag("--no-ads", start.noAds, "switch advertising off");
     app.add_option("--log", logPath, "also write the log to this file");
     app.add_option("--assets", assetDir, "the asset folder")->check(CLI::ExistingDirectory);
     // Options of the command also work after a subcommand ("carom check-assets --assets DIR").
     app.fallthrough();
     CLI::App* checkAssets = app.add_subcommand("check-assets", "load every template and report every error");
+    CLI::App* sandbox = app.add_subcommand("sandbox", "run a scene headless and print its physics events");
+    std::string sandboxScene;
+    int sandboxTicks = 120;
+    sandbox->add_option("--scene", sandboxScene, "the scene template, under the asset root")->required();
+    sandbox->add_option("--ticks", sandboxTicks, "ticks to run")->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
     if (!logPath.empty() && !carom::Log::openFile(logPath)) {
@@ -32,13 +67,16 @@ int main(int argc, char** argv) {
     carom::ComponentRegistry registry;
     carom::registerAllComponents(registry);
     if (*checkAssets) return carom::checkAssets(assetDir, registry, std::cout) == 0 ? 0 : 1;
+    if (*sandbox) return carom::runSandbox(assetDir, registry, sandboxScene, sandboxTicks, std::cout);
 
+    std::unique_ptr<carom::Store> store =
+        carom::Store::open(play.store.empty() ? carom::defaultStorePath() : play.store);
+    carom::Prefs::use(store.get());
+    applyStart(start);
     carom::Assets assets(assetDir, registry);
     carom::Assets::setCurrent(&assets);
-    carom::Log::line("Carom has no window yet: running headless");
-    carom::Scene scene;
-    assets.settings().applyLayers(scene.layers());
-    for (int i = 0; i < ticks; ++i) scene.tick();
-    carom::Log::line("ran " + std::to_string(ticks) + " ticks");
-    return 0;
+    int code = carom::runPlay(play);
+    carom::Assets::setCurrent(nullptr);
+    carom::Prefs::use(nullptr);
+    return code;
 }

@@ -47,8 +47,8 @@ int play(const PlayOptions& o, Assets& assets) {
     assets.settings().applyLayers(scene.layers());
     scene.system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(assets.settings()));
     Application app(scene, assets.root());
-    bool opened = o.headless ? app.openHeadless(o.width, o.height)
-                             : app.openWindow({o.width, o.height, "Carom"});
+    bool opened =
+        o.headless ? app.openHeadless(o.width, o.height) : app.openWindow({o.width, o.height, "Carom"});
     if (!opened) {
         Log::line(o.headless ? "cannot draw headless" : "cannot open a window (try --headless)");
         return 1;
@@ -67,8 +67,9 @@ int play(const PlayOptions& o, Assets& assets) {
         if (!replay) return 1;
         scene.system<Input>().play(std::move(*replay), throughMainCamera(scene));
     }
-    int ticks = o.ticks >= 0 ? o.ticks : o.headless ? kHeadlessTicks : 0;
-    std::uint64_t ran = app.run(static_cast<std::uint64_t>(ticks));
+    std::uint64_t ran = o.ticks >= 0 ? app.run(static_cast<std::uint64_t>(o.ticks))
+                        : o.headless ? app.run(kHeadlessTicks)
+                                     : app.runUntilClosed();
     Log::line("ran " + std::to_string(ran) + " ticks");
     if (!o.screenshot.empty()) {
         if (!app.screenshot(o.screenshot)) return 1;
@@ -88,13 +89,15 @@ void addPlayOptions(CLI::App& app, PlayOptions& o) {
            "--window",
            [&o](const std::string& text) {
                auto size = windowSize(text);
-               if (!size) throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, e.g. 540x960");
+               if (!size)
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, e.g. 540x960");
                o.width = size->first;
                o.height = size->second;
            },
            "window (or headless picture) size in pixels, WxH")
         ->type_name("WxH");
-    app.add_option("--replay", o.replay, "play scripted pointer input from this file")->check(CLI::ExistingFile);
+    app.add_option("--replay", o.replay, "play scripted pointer input from this file")
+        ->check(CLI::ExistingFile);
     app.add_option("--scene", o.scene, "the template to play, under the asset root");
     app.add_option("--store", o.store, "the store file for saved progress");
 }

@@ -8,11 +8,11 @@ jobs="$(nproc)"
 export CTEST_OUTPUT_ON_FAILURE=1
 
 echo "== normal build"
-"$root/scripts/build.sh" build-test -DCAROM_WERROR=ON
+"$root/scripts/build.sh" build-test -DCMAKE_BUILD_TYPE=Debug -DCAROM_WERROR=ON
 ctest --test-dir "$root/build-test" --parallel "$jobs"
 
 echo "== sanitizer build"
-"$root/scripts/build.sh" build-asan -DCAROM_WERROR=ON -DCAROM_SANITIZE=ON -DCAROM_BENCH=OFF
+"$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCAROM_WERROR=ON -DCAROM_SANITIZE=ON -DCAROM_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --parallel "$jobs"
 echo "all tests passed in both builds"

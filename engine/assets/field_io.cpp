@@ -126,6 +126,14 @@ void readValue(const nlohmann::json& value, EntityRef& out, const FieldSource& s
     out.index = source.entityIndex(value.get<std::string>());
 }
 
+void readValue(const nlohmann::json& value, StoredAction& out, const FieldSource& source) {
+    if (!value.is_object() || !value.contains("target") || !value.contains("call") || value.size() != 2)
+        throw expected("an action {\"target\": path, \"call\": \"Type.Method\"}", value);
+    readValue(value["target"], out.target, source);
+    readValue(value["call"], out.method, source);
+    if (!MethodTable::shared().find(out.method)) throw FieldError("no method \"" + out.method + "\" can be called");
+}
+
 void readValue(const nlohmann::json& value, TemplateRef& out, const FieldSource& source) {
     out.path = readPath(value);
     if (!out.path.empty()) source.checkTemplate(out.path);

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets/action_ref.h"
 #include "engine/assets/field_error.h"
 #include "engine/assets/field_source.h"
 #include "engine/assets/refs.h"
@@ -33,6 +34,15 @@ template <class F>
 struct StoredField<std::vector<F>> {
     using type = std::vector<typename StoredField<F>::type>;
 };
+// A bound action as read from data: the target waits as an index, the method name is checked.
+struct StoredAction {
+    EntityRef target;
+    std::string method;
+};
+template <>
+struct StoredField<ActionRef> {
+    using type = StoredAction;
+};
 template <class F>
 using Stored = typename StoredField<F>::type;
 
@@ -53,6 +63,8 @@ void readValue(const nlohmann::json& value, EntityRef& out, const FieldSource& s
 void readValue(const nlohmann::json& value, TemplateRef& out, const FieldSource& source);
 void readValue(const nlohmann::json& value, ClipRef& out, const FieldSource& source);
 void readValue(const nlohmann::json& value, SpriteRef& out, const FieldSource& source);
+// {"target": entity path, "call": "Type.Method"}; the method must be registered.
+void readValue(const nlohmann::json& value, StoredAction& out, const FieldSource& source);
 // Any JSON value; the component checks it.
 void readValue(const nlohmann::json& value, nlohmann::json& out, const FieldSource& source);
 
@@ -90,6 +102,8 @@ template <class F>
 void assignValue(F& out, const Stored<F>& in, const EntityTable& table) {
     if constexpr (std::is_same_v<F, EntityHandle>) {
         out = table.at(in.index);
+    } else if constexpr (std::is_same_v<F, ActionRef>) {
+        out = {table.at(in.target.index), in.method};
     } else if constexpr (IsVector<F>::value) {
         F items;
         items.reserve(in.size());

@@ -12,6 +12,7 @@
 #include "engine/assets/field_error.h"
 #include "engine/assets/field_io.h"
 #include "engine/core/component.h"
+#include "engine/core/entity.h"
 
 namespace carom {
 
@@ -76,6 +77,14 @@ public:
             return [member, stored](Component& c, const EntityTable& table) {
                 assignValue<F>(static_cast<T&>(c).*member, stored, table);
             };
+        });
+        return *this;
+    }
+
+    // A method that data may bind to a control, called "<type name>.<name>".
+    ComponentType& method(const std::string& name, void (T::*call)()) {
+        MethodTable::shared().add(this->name() + "." + name, [call](Entity& target) {
+            if (T* c = target.getComponent<T>()) (c->*call)();
         });
         return *this;
     }

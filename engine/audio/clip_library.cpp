@@ -14,8 +14,7 @@
 namespace carom {
 
 ClipLibrary& ClipLibrary::shared() {
-    // Never destroyed: sources may still hold clips while other statics go away at exit.
-    static ClipLibrary& library = *new ClipLibrary();
+    static ClipLibrary library;
     return library;
 }
 

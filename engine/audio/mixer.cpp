@@ -13,11 +13,7 @@ Mixer& Mixer::shared() {
     return mixer;
 }
 
-Mixer::Mixer() {
-    groups_.push_back({"Master", -1, "MasterVolume"});
-    groups_.push_back({"Music", 0, "MusicVolume"});
-    groups_.push_back({"Sound", 0, "SoundVolume"});
-}
+Mixer::Mixer() { reset(); }
 
 int Mixer::find(const std::string& group) const {
     for (std::size_t i = 0; i < groups_.size(); ++i)
@@ -70,7 +66,7 @@ bool Mixer::addGroup(const std::string& name, const std::string& parent, const s
 }
 
 void Mixer::reset() {
-    for (Group& g : groups_) g.decibels = 0;
+    groups_ = {{"Master", -1, "MasterVolume"}, {"Music", 0, "MusicVolume"}, {"Sound", 0, "SoundVolume"}};
     refresh();
 }
 

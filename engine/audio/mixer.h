@@ -31,7 +31,8 @@ class Mixer {
     // Adds a group under `parent` (an existing group) exposing `parameter`; false if the name or the
     // parameter is taken or the parent is unknown.
     bool addGroup(const std::string& name, const std::string& parent, const std::string& parameter);
-    // Every group back to 0 dB.
+    // Back to the built-in groups, all at 0 dB (added groups are dropped; their sources then
+    // count as "Master").
     void reset();
 
     // Voices register while they live, so a volume change reaches what is playing.

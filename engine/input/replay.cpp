@@ -23,7 +23,8 @@ bool readNumber(const std::string& text, float& out) {
 }
 
 bool readCount(const std::string& text, std::uint64_t& out) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 18) return false;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 18)
+        return false;
     out = std::stoull(text);
     return true;
 }
@@ -80,8 +81,10 @@ Replay Replay::parse(const std::string& text, const std::string& name) {
         if (w.size() < 2) throw fail("expected down, move, up or key after the tick");
         std::string error = "unknown event \"" + w[1] + "\"";
         bool ok = false;
-        if (w[1] == "key") ok = readKey(w, e, error);
-        else if (w[1] == "down" || w[1] == "move" || w[1] == "up") ok = readPointer(w, e, error);
+        if (w[1] == "key")
+            ok = readKey(w, e, error);
+        else if (w[1] == "down" || w[1] == "move" || w[1] == "up")
+            ok = readPointer(w, e, error);
         if (!ok) throw fail(error);
         replay.events.push_back(e);
     }

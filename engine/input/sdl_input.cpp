@@ -22,11 +22,13 @@ bool SdlInputTranslator::translate(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return false;
             Vec2 at{static_cast<float>(event.button.x) * pixelsPerPoint_.x,
                     static_cast<float>(event.button.y) * pixelsPerPoint_.y};
-            input.queue(PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up, at,
-                                     kMousePointer});
+            input.queue(
+                PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up, at,
+                             kMousePointer});
             return true;
         }
         case SDL_MOUSEMOTION: {
@@ -54,7 +56,8 @@ bool SdlInputTranslator::translate(const SDL_Event& event, Input& input) {
             if (event.key.repeat) return false;
             SDL_Scancode code = event.key.keysym.scancode;
             if (code != SDL_SCANCODE_LEFT && code != SDL_SCANCODE_RIGHT) return false;
-            input.queue(KeyEvent{code == SDL_SCANCODE_LEFT ? Key::Left : Key::Right, event.type == SDL_KEYDOWN});
+            input.queue(
+                KeyEvent{code == SDL_SCANCODE_LEFT ? Key::Left : Key::Right, event.type == SDL_KEYDOWN});
             return true;
         }
         default:

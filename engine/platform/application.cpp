@@ -43,13 +43,24 @@ struct Application::Impl {
 
     void windowEvent(const SDL_WindowEvent& e) {
         switch (e.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: setPaused(PauseReason::Minimised, true); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                setPaused(PauseReason::Minimised, true);
+                break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED: setPaused(PauseReason::Minimised, false); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(PauseReason::FocusLost, true); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(PauseReason::FocusLost, false); break;
-            case SDL_WINDOWEVENT_CLOSE: quit = true; break;
-            default: break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                setPaused(PauseReason::Minimised, false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                setPaused(PauseReason::FocusLost, true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                setPaused(PauseReason::FocusLost, false);
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                quit = true;
+                break;
+            default:
+                break;
         }
     }
 
@@ -59,11 +70,20 @@ struct Application::Impl {
             if (translator.translate(e, input)) continue;
             switch (e.type) {
                 case SDL_QUIT:
-                case SDL_APP_TERMINATING: quit = true; break;
-                case SDL_APP_WILLENTERBACKGROUND: setPaused(PauseReason::Background, true); break;
-                case SDL_APP_DIDENTERFOREGROUND: setPaused(PauseReason::Background, false); break;
-                case SDL_WINDOWEVENT: windowEvent(e.window); break;
-                default: break;
+                case SDL_APP_TERMINATING:
+                    quit = true;
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    setPaused(PauseReason::Background, true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    setPaused(PauseReason::Background, false);
+                    break;
+                case SDL_WINDOWEVENT:
+                    windowEvent(e.window);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -74,21 +94,24 @@ struct Application::Impl {
         SDL_GetWindowSize(window, &pw, &ph);
         if (w <= 0 || h <= 0 || pw <= 0 || ph <= 0) return;
         Screen::setSize(w, h);
-        translator.setPixels({static_cast<float>(w) / static_cast<float>(pw), static_cast<float>(h) / static_cast<float>(ph)},
-                             {static_cast<float>(w), static_cast<float>(h)});
+        translator.setPixels(
+            {static_cast<float>(w) / static_cast<float>(pw), static_cast<float>(h) / static_cast<float>(ph)},
+            {static_cast<float>(w), static_cast<float>(h)});
     }
 
-    std::uint64_t runWindow(std::uint64_t limit) {
+    // Runs until the window closes or `limit` ticks have run, if there is a limit.
+    std::uint64_t runWindow(std::optional<std::uint64_t> limit) {
         std::uint64_t ran = 0;
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
-        while (!quit && (limit == 0 || ran < limit)) {
+        while (!quit && (!limit || ran < *limit)) {
             pollEvents();
             followWindowSize();
             Uint64 now = SDL_GetPerformanceCounter();
-            std::uint64_t due = static_cast<std::uint64_t>(clock.ticksFor(static_cast<double>(now - last) / frequency));
+            std::uint64_t due =
+                static_cast<std::uint64_t>(clock.ticksFor(static_cast<double>(now - last) / frequency));
             last = now;
-            if (limit) due = std::min(due, limit - ran);
+            if (limit) due = std::min(due, *limit - ran);
             for (std::uint64_t i = 0; i < due; ++i) scene.tick();
             ran += due;
             // A minimised window is not drawn; the ticks go on (the game has frozen its time).
@@ -105,7 +128,8 @@ struct Application::Impl {
     }
 };
 
-Application::Application(Scene& scene, AssetRoot root) : impl_(std::make_unique<Impl>(scene, std::move(root))) {}
+Application::Application(Scene& scene, AssetRoot root)
+    : impl_(std::make_unique<Impl>(scene, std::move(root))) {}
 
 Application::~Application() = default;
 
@@ -138,6 +162,10 @@ std::uint64_t Application::run(std::uint64_t ticks) {
     if (impl_->windowTarget) return impl_->runWindow(ticks);
     for (std::uint64_t i = 0; i < ticks; ++i) impl_->scene.tick();
     return ticks;
+}
+
+std::uint64_t Application::runUntilClosed() {
+    return impl_->windowTarget ? impl_->runWindow(std::nullopt) : 0;
 }
 
 bool Application::screenshot(const std::string& path) {

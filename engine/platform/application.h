@@ -32,10 +32,12 @@ public:
     // No window: frames are drawn into memory, at width × height pixels, only when asked for.
     bool openHeadless(int width, int height);
 
-    // Runs ticks of 1/60 s. In a window: as real time asks (at most a few per frame), drawing once
-    // per frame, until the window is closed or `ticks` have run (0: no limit). Headless: `ticks`
-    // ticks back to back. Returns the number of ticks run.
+    // Runs `ticks` ticks of 1/60 s. In a window: as real time asks (at most a few per frame),
+    // drawing once per frame, stopping early if the window is closed. Headless: back to back.
+    // Returns the number of ticks run.
     std::uint64_t run(std::uint64_t ticks);
+    // In a window: runs until the window is closed. Headless: runs nothing (there is no end).
+    std::uint64_t runUntilClosed();
     // Draws the scene as it stands and writes the frame to a PNG file; false (logged) on failure.
     bool screenshot(const std::string& path);
 

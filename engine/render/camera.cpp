@@ -10,11 +10,15 @@ namespace carom {
 namespace {
 
 // Pixels of a picture `height` pixels tall per world unit seen through a camera of `size`.
-float pixelsPerUnit(float size, int height) { return size > 0 ? static_cast<float>(height) / (2 * size) : 0.0f; }
+float pixelsPerUnit(float size, int height) {
+    return size > 0 ? static_cast<float>(height) / (2 * size) : 0.0f;
+}
 
 }  // namespace
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
 Affine2 Camera::viewToWorld() const {
     // The view follows the camera's position and rotation, never its scale.

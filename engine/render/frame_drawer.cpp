@@ -28,8 +28,8 @@ void drawMesh(SDL_Renderer* renderer, const Mesh& mesh, float bias) {
         vertices.push_back({{v.position.x + bias, v.position.y + bias},
                             {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
                             {0, 0}});
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
-                       static_cast<int>(mesh.indices.size()));
+    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
 }  // namespace
@@ -41,8 +41,10 @@ void FrameDrawer::draw(const Scene& scene, int width, int height) {
     drawScene(scene, width, height, sprites_, list_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const DrawList::Item& item : list_.items()) {
-        if (const Mesh* mesh = std::get_if<Mesh>(&item)) drawMesh(renderer_, *mesh, bias_);
-        else text_.draw(std::get<TextItem>(item));
+        if (const Mesh* mesh = std::get_if<Mesh>(&item))
+            drawMesh(renderer_, *mesh, bias_);
+        else
+            text_.draw(std::get<TextItem>(item));
     }
     text_.endFrame();
 }

@@ -7,7 +7,9 @@
 
 namespace carom {
 
-void LineRenderer::setPositionCount(int count) { positions.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::setPositionCount(int count) {
+    positions.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
 
 void LineRenderer::setPosition(int index, Vec3 point) {
     if (index >= 0 && index < positionCount()) positions[static_cast<std::size_t>(index)] = point;

@@ -25,6 +25,8 @@ struct Mesh {
 };
 
 // Colour times tint, channel by channel (alpha included).
-constexpr Color tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+constexpr Color tinted(Color c, Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
 
 }  // namespace carom

@@ -52,8 +52,8 @@ void OffscreenTarget::render(const Scene& scene) {
     big.argb.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
-        std::memcpy(&big.argb[static_cast<std::size_t>(y * s->w)], static_cast<const char*>(s->pixels) + y * s->pitch,
-                    static_cast<std::size_t>(s->w) * 4);
+        std::memcpy(&big.argb[static_cast<std::size_t>(y * s->w)],
+                    static_cast<const char*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
     SDL_UnlockSurface(s);
     picture_ = boxDownscale(big, kSupersample);
 }

@@ -44,9 +44,9 @@ bool savePng(const Picture& picture, const std::string& path) {
         Log::line("cannot write screenshot " + path + ": no frame was drawn");
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(picture.argb.data()), picture.width, picture.height, 32, picture.width * 4,
-        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.argb.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
     bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) Log::line("cannot write screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(surface);

@@ -20,8 +20,8 @@ void registerRenderComponents(ComponentRegistry& registry) {
         .field("skyBottom", &Camera::skyBottom);
     registry.add<SpriteRenderer>("SpriteRenderer")
         .field("sprite", &SpriteRenderer::sprite)
-        .property<nlohmann::json>("shapes",
-                                  [](SpriteRenderer& r, const nlohmann::json& v) { r.shapes = readShapes(v); })
+        .property<nlohmann::json>(
+            "shapes", [](SpriteRenderer& r, const nlohmann::json& v) { r.shapes = readShapes(v); })
         .field("color", &SpriteRenderer::color)
         .field<int>("sortingOrder", &SpriteRenderer::sortingOrder);
     registry.add<LineRenderer>("LineRenderer")

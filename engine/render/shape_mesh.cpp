@@ -31,7 +31,8 @@ std::vector<Vec2> roundedRect(Vec2 size, float radius, int segments) {
     std::vector<Vec2> out;
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i <= segments; ++i) {
-            float angle = (static_cast<float>(c) + (segments ? static_cast<float>(i) / static_cast<float>(segments) : 0)) *
+            float angle = (static_cast<float>(c) +
+                           (segments ? static_cast<float>(i) / static_cast<float>(segments) : 0)) *
                           kPi / 2;
             out.push_back(corners[c] + Vec2{std::cos(angle), std::sin(angle)} * radius);
         }
@@ -40,7 +41,8 @@ std::vector<Vec2> roundedRect(Vec2 size, float radius, int segments) {
 
 std::vector<int> fan(std::size_t count) {
     std::vector<int> out;
-    for (std::size_t i = 1; i + 1 < count; ++i) out.insert(out.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    for (std::size_t i = 1; i + 1 < count; ++i)
+        out.insert(out.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     return out;
 }
 
@@ -48,7 +50,7 @@ std::vector<int> fan(std::size_t count) {
 void roundedForm(const Shape& s, Vec2& size, float& radius) {
     size = s.kind == ShapeKind::Circle ? Vec2{2 * s.radius, 2 * s.radius} : s.size;
     float most = std::min(size.x, size.y) / 2;
-    radius = s.kind == ShapeKind::Rect        ? 0.0f
+    radius = s.kind == ShapeKind::Rect          ? 0.0f
              : s.kind == ShapeKind::RoundedRect ? std::min(s.radius, most)
                                                 : most;
 }

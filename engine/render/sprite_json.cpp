@@ -15,7 +15,9 @@ namespace {
 class NoReferences : public FieldSource {
 public:
     int entityIndex(const std::string&) const override { throw FieldError("shapes cannot name entities"); }
-    void checkTemplate(const std::string&) const override { throw FieldError("shapes cannot name templates"); }
+    void checkTemplate(const std::string&) const override {
+        throw FieldError("shapes cannot name templates");
+    }
     void checkClip(const std::string&) const override { throw FieldError("shapes cannot name clips"); }
     void checkSprite(const std::string&) const override { throw FieldError("shapes cannot name sprites"); }
 };
@@ -51,8 +53,10 @@ void checkShape(const Shape& s) {
     auto positive = [](float v) { return v > 0; };
     if (s.kind == ShapeKind::Polygon && s.points.size() < 3)
         throw FieldError("field \"points\": a polygon needs at least 3 points");
-    if (s.kind == ShapeKind::Circle && !positive(s.radius)) throw FieldError("field \"radius\": must be above 0");
-    bool sized = s.kind == ShapeKind::Rect || s.kind == ShapeKind::RoundedRect || s.kind == ShapeKind::Capsule;
+    if (s.kind == ShapeKind::Circle && !positive(s.radius))
+        throw FieldError("field \"radius\": must be above 0");
+    bool sized =
+        s.kind == ShapeKind::Rect || s.kind == ShapeKind::RoundedRect || s.kind == ShapeKind::Capsule;
     if (sized && (!positive(s.size.x) || !positive(s.size.y)))
         throw FieldError("field \"size\": both sides must be above 0");
     if (s.radius < 0) throw FieldError("field \"radius\": must not be negative");
@@ -66,15 +70,24 @@ Shape readShape(const nlohmann::json& value) {
     s.radius = s.kind == ShapeKind::Circle ? 0.5f : s.kind == ShapeKind::RoundedRect ? 0.1f : 0.0f;
     for (const auto& [key, v] : value.items()) {
         if (key == "type") continue;
-        if (key == "center") readKey(key, v, s.center);
-        else if (key == "size") readKey(key, v, s.size);
-        else if (key == "radius") readKey(key, v, s.radius);
-        else if (key == "rotation") readKey(key, v, s.rotation);
-        else if (key == "points") readKey(key, v, s.points);
-        else if (key == "fill") readKey(key, v, s.fill);
-        else if (key == "outline") readKey(key, v, s.outline);
-        else if (key == "outlineWidth") readKey(key, v, s.outlineWidth);
-        else throw FieldError("unknown field " + quote(key));
+        if (key == "center")
+            readKey(key, v, s.center);
+        else if (key == "size")
+            readKey(key, v, s.size);
+        else if (key == "radius")
+            readKey(key, v, s.radius);
+        else if (key == "rotation")
+            readKey(key, v, s.rotation);
+        else if (key == "points")
+            readKey(key, v, s.points);
+        else if (key == "fill")
+            readKey(key, v, s.fill);
+        else if (key == "outline")
+            readKey(key, v, s.outline);
+        else if (key == "outlineWidth")
+            readKey(key, v, s.outlineWidth);
+        else
+            throw FieldError("unknown field " + quote(key));
     }
     checkShape(s);
     return s;
@@ -96,7 +109,8 @@ std::vector<Shape> readShapes(const nlohmann::json& value) {
 }
 
 Sprite readSprite(const nlohmann::json& value) {
-    if (!value.is_object()) throw FieldError("expected an object with \"shapes\", got " + describeJson(value));
+    if (!value.is_object())
+        throw FieldError("expected an object with \"shapes\", got " + describeJson(value));
     for (const auto& [key, v] : value.items())
         if (key != "shapes") throw FieldError("unknown field " + quote(key));
     auto it = value.find("shapes");

@@ -21,7 +21,9 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 120;
 const char* const kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 
-const char* fileOf(TextFont font) { return font == TextFont::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
+const char* fileOf(TextFont font) {
+    return font == TextFont::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+}
 
 // Text is rasterised at its size in whole pixels and copied pixel for pixel, so it is as sharp as
 // the font allows and the same through every renderer. A text whose size is animated makes a
@@ -33,7 +35,8 @@ std::uint8_t byte(float c) { return static_cast<std::uint8_t>(std::lround(std::c
 SDL_Color opaque(Color c) { return {byte(c.r), byte(c.g), byte(c.b), 255}; }
 
 std::uint32_t rgb(Color c) {
-    return static_cast<std::uint32_t>(byte(c.r)) << 16 | static_cast<std::uint32_t>(byte(c.g)) << 8 | byte(c.b);
+    return static_cast<std::uint32_t>(byte(c.r)) << 16 | static_cast<std::uint32_t>(byte(c.g)) << 8 |
+           byte(c.b);
 }
 
 }  // namespace
@@ -59,8 +62,8 @@ struct TextCache::Impl {
         if (missing[face] || !ttfReady) return nullptr;
         for (const std::filesystem::path& dir : {fontDir, std::filesystem::path(kSystemFonts)})
             if (TTF_Font* f = TTF_OpenFont((dir / fileOf(face)).string().c_str(), 32)) return fonts[face] = f;
-        Log::line(std::string("font not found: ") + fileOf(face) + " (looked in " + fontDir.string() + " and " +
-                  kSystemFonts + ")");
+        Log::line(std::string("font not found: ") + fileOf(face) + " (looked in " + fontDir.string() +
+                  " and " + kSystemFonts + ")");
         missing[face] = true;
         return nullptr;
     }
@@ -83,7 +86,8 @@ struct TextCache::Impl {
     Entry* entry(const TextItem& item, int size) {
         TTF_Font* f = font(item.font);
         if (!f) return nullptr;
-        int outline = static_cast<int>(std::lround(item.outlinePixels * static_cast<float>(size) / item.pixelSize));
+        int outline =
+            static_cast<int>(std::lround(item.outlinePixels * static_cast<float>(size) / item.pixelSize));
         Key key{item.font, size, outline, rgb(item.color), rgb(item.outlineColor), item.text};
         if (auto it = entries.find(key); it != entries.end()) return &it->second;
         SDL_Surface* surface = rasterise(f, item, size, outline);
@@ -120,8 +124,8 @@ void TextCache::draw(const TextItem& item) {
     if (item.mirrored) ox = w - ox;
     SDL_SetTextureAlphaMod(e->texture, byte(item.color.a));
     if (item.clockwiseDegrees == 0 && !item.mirrored) {
-        SDL_Rect dst{static_cast<int>(std::lround(item.anchor.x - ox)), static_cast<int>(std::lround(item.anchor.y - h / 2)),
-                     e->width, e->height};
+        SDL_Rect dst{static_cast<int>(std::lround(item.anchor.x - ox)),
+                     static_cast<int>(std::lround(item.anchor.y - h / 2)), e->width, e->height};
         SDL_RenderCopy(impl_->renderer, e->texture, nullptr, &dst);
         return;
     }

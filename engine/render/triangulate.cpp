@@ -30,7 +30,8 @@ bool isEar(const std::vector<Vec2>& pts, const std::vector<int>& ring, std::size
 
 float signedArea2(const std::vector<Vec2>& polygon) {
     float sum = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) sum += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        sum += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
     return sum;
 }
 

@@ -35,11 +35,13 @@ struct WindowTarget::Impl {
         height = h;
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
-        int most = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height) : 16384;
+        int most =
+            info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height) : 16384;
         factor = kSupersample;
         while (factor > 1 && (w * factor > most || h * factor > most)) factor /= 2;
         for (int f = factor; f > 1; f /= 2) {
-            SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w * f, h * f);
+            SDL_Texture* t =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w * f, h * f);
             if (!t) {
                 Log::line(std::string("cannot make the frame texture: ") + SDL_GetError());
                 dropLevels();
@@ -54,8 +56,8 @@ struct WindowTarget::Impl {
 
 WindowTarget::WindowTarget(SDL_Window* window, const AssetRoot& root) {
     auto impl = std::make_unique<Impl>();
-    impl->renderer = SDL_CreateRenderer(window, -1,
-                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    impl->renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         Log::line(std::string("cannot make a renderer for the window: ") + SDL_GetError());
@@ -106,7 +108,8 @@ Picture WindowTarget::capture() {
     p.width = width();
     p.height = height();
     p.argb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
-    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, p.argb.data(), p.width * 4) != 0) {
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, p.argb.data(),
+                             p.width * 4) != 0) {
         Log::line(std::string("cannot read the window's frame: ") + SDL_GetError());
         return {};
     }

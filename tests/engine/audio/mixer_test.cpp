@@ -56,13 +56,15 @@ TEST_F(MixerTest, AGroupSoundsAtItsGainTimesItsParents) {
 }
 
 TEST_F(MixerTest, GroupsCanBeAddedUnderAnExistingOne) {
-    EXPECT_TRUE(mixer.addGroup("Coins", "Sound", "CoinVolume") || mixer.hasGroup("Coins"));
+    EXPECT_TRUE(mixer.addGroup("Coins", "Sound", "CoinVolume"));
     EXPECT_FALSE(mixer.addGroup("Coins", "Sound", "OtherVolume"));
     EXPECT_FALSE(mixer.addGroup("Voices", "Nowhere", "VoiceVolume"));
     EXPECT_FALSE(mixer.addGroup("Voices", "Master", "SoundVolume"));
     mixer.setFloat("SoundVolume", linearToDecibels(0.5f));
     mixer.setFloat("CoinVolume", linearToDecibels(0.5f));
     EXPECT_NEAR(mixer.gain("Coins"), 0.25f, 1e-5f);
+    mixer.reset();
+    EXPECT_FALSE(mixer.hasGroup("Coins"));
 }
 
 }  // namespace

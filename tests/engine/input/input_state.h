@@ -16,7 +16,7 @@ struct InputState {
 };
 
 inline InputState stateOf(const Input& in) {
-    return {in.pointerWentDown(), in.pointerWentUp(),    in.pointerHeld(),    in.pointerPosition(),
+    return {in.pointerWentDown(), in.pointerWentUp(),    in.pointerHeld(),      in.pointerPosition(),
             in.touches(),         in.keyHeld(Key::Left), in.keyHeld(Key::Right)};
 }
 

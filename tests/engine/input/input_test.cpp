@@ -16,16 +16,20 @@ TEST(InputTicksOrder, ScriptedPressHoldMoveReleaseGoesThroughThePhases) {
     Input& input = scene.system<Input>();
     input.queue(down({10, 20}, 3));
     scene.tick();
-    EXPECT_EQ(stateOf(input), (InputState{true, false, true, {10, 20}, {{3, {10, 20}, {}, TouchPhase::Began}}}));
+    EXPECT_EQ(stateOf(input),
+              (InputState{true, false, true, {10, 20}, {{3, {10, 20}, {}, TouchPhase::Began}}}));
     scene.tick();
-    EXPECT_EQ(stateOf(input), (InputState{false, false, true, {10, 20}, {{3, {10, 20}, {}, TouchPhase::Stationary}}}));
+    EXPECT_EQ(stateOf(input),
+              (InputState{false, false, true, {10, 20}, {{3, {10, 20}, {}, TouchPhase::Stationary}}}));
     input.queue(move({15, 20}, 3));
     input.queue(move({16, 22}, 3));
     scene.tick();
-    EXPECT_EQ(stateOf(input), (InputState{false, false, true, {16, 22}, {{3, {16, 22}, {6, 2}, TouchPhase::Moved}}}));
+    EXPECT_EQ(stateOf(input),
+              (InputState{false, false, true, {16, 22}, {{3, {16, 22}, {6, 2}, TouchPhase::Moved}}}));
     input.queue(up({17, 22}, 3));
     scene.tick();
-    EXPECT_EQ(stateOf(input), (InputState{false, true, false, {17, 22}, {{3, {17, 22}, {1, 0}, TouchPhase::Ended}}}));
+    EXPECT_EQ(stateOf(input),
+              (InputState{false, true, false, {17, 22}, {{3, {17, 22}, {1, 0}, TouchPhase::Ended}}}));
     scene.tick();
     EXPECT_EQ(stateOf(input), (InputState{false, false, false, {17, 22}, {}}));
 }

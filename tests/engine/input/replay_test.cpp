@@ -14,7 +14,8 @@
 namespace carom {
 namespace {
 
-std::vector<InputState> run(Scene& scene, int ticks, const std::function<void(std::uint64_t, Input&)>& script) {
+std::vector<InputState> run(Scene& scene, int ticks,
+                            const std::function<void(std::uint64_t, Input&)>& script) {
     Input& input = scene.system<Input>();
     std::vector<InputState> out;
     for (int i = 0; i < ticks; ++i) {
@@ -61,7 +62,9 @@ TEST(Replay, AReplayedFileGivesTheScriptedStatesTickByTick) {
 TEST(Replay, WorldPointsAreTurnedIntoScreenPointsWhenApplied) {
     Scene scene;
     Input& input = scene.system<Input>();
-    input.play(Replay::parse("1 down 1.5 -2 world\n", "w.txt"), [](Vec2 p) { return Vec2{p.x * 10, -p.y * 10}; });
+    input.play(Replay::parse("1 down 1.5 -2 world\n", "w.txt"), [](Vec2 p) {
+        return Vec2{p.x * 10, -p.y * 10};
+    });
     scene.tick();
     EXPECT_EQ(input.pointerPosition(), (Vec2{15, 20}));
 }

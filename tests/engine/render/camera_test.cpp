@@ -36,7 +36,8 @@ TEST(Camera, ScreenPointsBecomeWorldPoints) {
         e.transform().setLocalPosition({1, 2, -10});
         Camera& cam = e.addComponent<Camera>();
         cam.orthographicSize = c.size;
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.screen.x << "," << c.screen.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.width << "x" << c.height << " at " << c.screen.x << "," << c.screen.y);
         expectNear(cam.screenToWorldPoint(c.screen), c.world);
         expectNear(cam.worldToScreenPoint(c.world), c.screen);
     }

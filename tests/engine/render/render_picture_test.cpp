@@ -37,7 +37,8 @@ Color mix(Color a, Color b, float t) {
 
 // The sky at the centre of pixel row y.
 Color skyAt(int y) {
-    return mix(Camera::kSkyTop, Camera::kSkyBottom, (static_cast<float>(y) + 0.5f) / static_cast<float>(kHeight));
+    return mix(Camera::kSkyTop, Camera::kSkyBottom,
+               (static_cast<float>(y) + 0.5f) / static_cast<float>(kHeight));
 }
 
 Shape box(Vec2 size, Color fill) {

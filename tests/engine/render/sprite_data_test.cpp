@@ -49,7 +49,8 @@ TEST(SpriteData, BrokenShapesSayWhichAndWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {R"([{"size": [1, 1]}])", "shape 0: missing \"type\""},
         {R"([{"type": "star"}])",
-         "shape 0: field \"type\": expected one of \"rect\", \"roundedRect\", \"circle\", \"capsule\", \"polygon\", got "
+         "shape 0: field \"type\": expected one of \"rect\", \"roundedRect\", \"circle\", \"capsule\", "
+         "\"polygon\", got "
          "\"star\""},
         {R"([{"type": "rect"}, {"type": "circle", "radius": "big"}])",
          "shape 1: field \"radius\": expected a number, got string"},
@@ -57,7 +58,8 @@ TEST(SpriteData, BrokenShapesSayWhichAndWhy) {
          "shape 0: field \"points\": a polygon needs at least 3 points"},
         {R"([{"type": "rect", "size": [1, 0]}])", "shape 0: field \"size\": both sides must be above 0"},
         {R"([{"type": "rect", "colour": "#FFFFFF"}])", "shape 0: unknown field \"colour\""},
-        {R"([{"type": "rect", "outlineWidth": -1}])", "shape 0: field \"outlineWidth\": must not be negative"},
+        {R"([{"type": "rect", "outlineWidth": -1}])",
+         "shape 0: field \"outlineWidth\": must not be negative"},
         {R"({"type": "rect"})", "expected a list of shapes, got object"},
     };
     for (const auto& [text, message] : cases) {
@@ -117,13 +119,15 @@ TEST(SpriteData, TemplatesSetRendererFieldsAndRejectBadShapes) {
     EXPECT_EQ(assets.instantiate(scene, "Scenes/Bad"), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("Scenes/Bad.json"), std::string::npos) << log.lines()[0];
-    EXPECT_NE(log.lines()[0].find("shape 0: field \"radius\": must be above 0"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("shape 0: field \"radius\": must be above 0"), std::string::npos)
+        << log.lines()[0];
 }
 
 float areaOf(const std::vector<Vec2>& pts, const std::vector<int>& triangles) {
     float sum = 0;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        Vec2 a = pts[static_cast<std::size_t>(triangles[i])], b = pts[static_cast<std::size_t>(triangles[i + 1])],
+        Vec2 a = pts[static_cast<std::size_t>(triangles[i])],
+             b = pts[static_cast<std::size_t>(triangles[i + 1])],
              c = pts[static_cast<std::size_t>(triangles[i + 2])];
         float twice = cross(b - a, c - a);
         EXPECT_GE(twice, 0) << "a triangle is turned over";

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/assets/assets.h"
-#include "engine/render/text_item.h"
 #include "engine/render/text_cache.h"
+#include "engine/render/text_item.h"
 
 namespace carom {
 namespace {

@@ -32,11 +32,11 @@ TEST(ScaleLevelPlay, CameraSizeFollowsTheScreenShape) {
         float shape, size;
     };
     const Case cases[] = {
-        {1080, 1920, 1.0f, 8.0f},       // 9:16
-        {1080, 2340, 0.8205f, 9.477f},  // 9:19.5
-        {1536, 2048, 1.3333f, 6.0f},    // 3:4 tablet
-        {1000, 1000, 1.7778f, 4.444f},  // square window
-        {1080, 2160, 0.8889f, 9.1556f}, // 9:18
+        {1080, 1920, 1.0f, 8.0f},        // 9:16
+        {1080, 2340, 0.8205f, 9.477f},   // 9:19.5
+        {1536, 2048, 1.3333f, 6.0f},     // 3:4 tablet
+        {1000, 1000, 1.7778f, 4.444f},   // square window
+        {1080, 2160, 0.8889f, 9.1556f},  // 9:18
     };
     for (const Case& c : cases) {
         float shape = 0;
