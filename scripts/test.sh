@@ -8,7 +8,7 @@ jobs="$(nproc)"
 export CTEST_OUTPUT_ON_FAILURE=1
 
 echo "== normal build"
-"$root/scripts/build.sh" build-test -DCMAKE_BUILD_TYPE=Debug -DCAROM_WERROR=ON
+"$root/scripts/build.sh" build-test -DCMAKE_BUILD_TYPE= -DCAROM_WERROR=ON
 ctest --test-dir "$root/build-test" --parallel "$jobs"
 
 echo "== sanitizer build"

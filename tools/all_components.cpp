@@ -5,6 +5,8 @@
 #include "engine/audio/audio_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/render/render_registry.h"
+#include "engine/ui/ui_registry.h"
+#include "game/game_registry.h"
 
 namespace carom {
 
@@ -13,6 +15,8 @@ void registerAllComponents(ComponentRegistry& registry) {
     registerAudioComponents(registry);
     registerPhysicsComponents(registry);
     registerRenderComponents(registry);
+    registerUiComponents(registry);
+    registerGameComponents(registry);
 }
 
 }  // namespace carom

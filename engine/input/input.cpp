@@ -122,6 +122,8 @@ void Input::step(float) {
     wentDown_ = wentUp_ = false;
     changedPointers_.clear();
     changedKeys_.clear();
+    wheel_ = pendingWheel_;
+    pendingWheel_ = {};
     pullReplay();
     std::deque<Event> later;
     for (const Event& e : queue_) {

@@ -33,6 +33,8 @@ public:
     // input step.
     void queue(const PointerEvent& event) { queue_.emplace_back(event); }
     void queue(const KeyEvent& event) { queue_.emplace_back(event); }
+    // Wheel turns add up until the next tick starts.
+    void queue(const WheelEvent& event) { pendingWheel_ += event.notches; }
     // Plays a replay from now on: each event is queued at the start of its tick, world points
     // turned into screen points by `worldToScreen` at that moment.
     void play(Replay replay, std::function<Vec2(Vec2)> worldToScreen);
@@ -52,6 +54,9 @@ public:
     // Off: only the primary pointer is seen; other touches are ignored until they end.
     bool multiTouchEnabled() const { return multiTouch_; }
     void setMultiTouchEnabled(bool enabled);
+
+    // The wheel's turn during the last tick, in notches; zero when it did not turn.
+    Vec2 wheelDelta() const { return wheel_; }
 
     bool keyHeld(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
 
@@ -81,6 +86,8 @@ private:
     Vec2 position_;
     bool multiTouch_ = true;
     std::array<bool, 2> keys_{};
+    Vec2 pendingWheel_;
+    Vec2 wheel_;
 };
 
 }  // namespace carom

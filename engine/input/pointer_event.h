@@ -27,6 +27,12 @@ struct KeyEvent {
     bool operator==(const KeyEvent&) const = default;
 };
 
+// The mouse wheel turned, in notches (x to the right, y away from the user).
+struct WheelEvent {
+    Vec2 notches;
+    bool operator==(const WheelEvent&) const = default;
+};
+
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 // A pointer in contact with the screen during one tick.

@@ -38,6 +38,12 @@ bool SdlInputTranslator::translate(const SDL_Event& event, Input& input) {
             input.queue(PointerEvent{PointerAction::Move, at, kMousePointer});
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.queue(WheelEvent{Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip});
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

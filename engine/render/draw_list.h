@@ -9,15 +9,26 @@
 
 namespace carom {
 
-// What a frame draws, in order: runs of triangles and lines of text. Pure data, so drawing code
-// can be checked without a screen.
+// Cuts what the items after it draw to the rectangle from min to max (picture pixels), or, when
+// off, lifts the cut.
+struct ClipItem {
+    bool on = false;
+    Vec2 min;
+    Vec2 max;
+};
+
+// What a frame draws, in order: runs of triangles, lines of text and changes of the cut. Pure
+// data, so drawing code can be checked without a screen.
 class DrawList {
 public:
-    using Item = std::variant<Mesh, TextItem>;
+    using Item = std::variant<Mesh, TextItem, ClipItem>;
 
     // The run of triangles the next shapes go to (a new one after a text).
     Mesh& mesh();
     void addText(TextItem text) { items_.emplace_back(std::move(text)); }
+    // The items added after this are cut to a rectangle of the picture / are not cut.
+    void clip(Vec2 min, Vec2 max) { items_.emplace_back(ClipItem{true, min, max}); }
+    void unclip() { items_.emplace_back(ClipItem{}); }
     const std::vector<Item>& items() const { return items_; }
     void clear() { items_.clear(); }
 

@@ -32,6 +32,21 @@ void drawMesh(SDL_Renderer* renderer, const Mesh& mesh, float bias) {
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
+// Sets the renderer's cut; false when the rectangle has no pixels (SDL would take an empty
+// rectangle for no cut at all, so the caller skips what it would hide).
+bool applyClip(SDL_Renderer* renderer, const ClipItem& clip) {
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return true;
+    }
+    int x0 = static_cast<int>(std::floor(clip.min.x)), y0 = static_cast<int>(std::floor(clip.min.y));
+    int x1 = static_cast<int>(std::ceil(clip.max.x)), y1 = static_cast<int>(std::ceil(clip.max.y));
+    if (x1 <= x0 || y1 <= y0) return false;
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer, &rect);
+    return true;
+}
+
 }  // namespace
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const AssetRoot& root)
@@ -40,12 +55,18 @@ FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const AssetRoot& root)
 void FrameDrawer::draw(const Scene& scene, int width, int height) {
     drawScene(scene, width, height, sprites_, list_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    bool hidden = false;
     for (const DrawList::Item& item : list_.items()) {
-        if (const Mesh* mesh = std::get_if<Mesh>(&item))
+        if (const ClipItem* clip = std::get_if<ClipItem>(&item))
+            hidden = !applyClip(renderer_, *clip);
+        else if (hidden)
+            continue;
+        else if (const Mesh* mesh = std::get_if<Mesh>(&item))
             drawMesh(renderer_, *mesh, bias_);
         else
             text_.draw(std::get<TextItem>(item));
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     text_.endFrame();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_overlay.h"
 
 namespace carom {
 namespace {
@@ -45,6 +46,7 @@ void drawScene(const Scene& scene, int width, int height, SpriteLibrary& sprites
     const Camera* camera = Camera::main(scene);
     if (!camera) {
         background(list.mesh(), width, height, {0, 0, 0, 1}, {0, 0, 0, 1});
+        drawScreenOverlays(scene, width, height, sprites, list);
         return;
     }
     bool sky = camera->clear == CameraClear::Sky;
@@ -52,6 +54,7 @@ void drawScene(const Scene& scene, int width, int height, SpriteLibrary& sprites
                sky ? camera->skyBottom : camera->backgroundColor);
     DrawContext context{list, camera->worldToPixels(width, height), sprites};
     for (const Renderer* r : visibleRenderers(scene)) r->draw(context);
+    drawScreenOverlays(scene, width, height, sprites, list);
 }
 
 }  // namespace carom

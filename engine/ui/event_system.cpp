@@ -1,6 +1,6 @@
 #include "engine/ui/event_system.h"
 
-#include <functional>
+#include <cmath>
 
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
@@ -79,6 +79,8 @@ std::vector<UiHit> EventSystem::raycastAll(Vec2 screenPoint) const {
         std::vector<UiElement> elements = walkCanvas(**c);
         for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
             if (!e->hittable || (e->clip && !e->clip->contains(p))) continue;
+            // A widget scaled to nothing (a closed popup) covers no point.
+            if (std::fabs(e->toScreen.determinant()) < 1e-9f) continue;
             if (e->rect.contains(e->toScreen.inverse().apply(p)))
                 hits.push_back({e->graphic->entity().handle(), (*c)->sortingOrder});
         }

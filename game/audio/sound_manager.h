@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/refs.h"
@@ -8,8 +10,6 @@
 #include "engine/core/routine.h"
 
 namespace carom {
-
-class AudioSource;
 
 // The game's main audio: the music of each screen, drawn at random from a list and changed with a
 // two-second cross-fade, and one-shot effects at a fixed volume, behind the stored sound and music
@@ -31,19 +31,34 @@ public:
     bool musicEnable = true;
     RoutineHandle coFadeBackgroundSound;
 
+    // If a manager exists already, removes this entity; otherwise becomes `instance` and moves its
+    // entity to the top level, so that removing a screen leaves the audio alive. Either way it then
+    // reads the two switches from the stored settings.
     void onCreated() override;
+    // Puts volSound (0.7) on the music source; starts no music.
     void onStart() override;
+    // Clears `instance` if it is this one; the fade stops with the component.
     void onRemoved() override;
+
+    // The switches as the rest of the audio sees them: the live manager's, or the stored ones when
+    // there is no manager.
+    static bool soundOn();
+    static bool musicOn();
 
     bool SoundEnable() const { return soundEnable; }
     void setSoundEnable(bool enable);
     bool MusicEnable() const { return musicEnable; }
     void setMusicEnable(bool enable);
 
+    // A screen's music, drawn from `list`: at once when the source has no clip, otherwise through
+    // the cross-fade (a running fade is dropped). Nothing while music is off.
     void PlayBackgroundSound(const std::vector<ClipRef>& list);
+    // Fades the music out, stops it and clears its clip at the midpoint.
     void StopMusicSound();
+    // The main-menu (or game-play) music when music is on, else StopMusicSound.
     void UpdateSoundBG();
     void UpdateSoundBGPlay();
+    // Put volSound on the music source (UpdateVolume resets it to 0.7 first).
     void UpdateVolume();
     void SoundBackground();
 
@@ -54,6 +69,18 @@ public:
     void PlayLose();
     void PlayDraw();
     void PlayNextPageLevel();
+
+    // The cross-fade routine on `source`, not started (see SoundFade).
+    std::unique_ptr<Routine> IEFadeInSound(EntityHandle source, float duration, std::function<void()> action);
+
+private:
+    static constexpr float kVolume = 0.7f;
+    static constexpr float kFadeSeconds = 2.0f;
+
+    // Any clip of `list`, each as likely; none for an empty list.
+    ClipRef randomClip(const std::vector<ClipRef>& list);
+    // Stops the running fade, if any, and starts a new one on the music source.
+    void fadeBackground(std::function<void()> midpoint);
 };
 
 }  // namespace carom

@@ -1,0 +1,17 @@
+#include "game/objects/destroy_cirrcle_bullet.h"
+
+#include "engine/core/entity.h"
+#include "game/objects/blast_growth.h"
+#include "game/objects/timed_removal.h"
+
+namespace carom {
+namespace {
+constexpr float kGrowSeconds = 0.35f;
+constexpr float kHoldSeconds = 0.15f;
+}  // namespace
+
+void DestroyCirrcleBullet::onStart() {
+    growBlast(*this, entity().handle(), maxRadius, kGrowSeconds, [this] { removeAfter(*this, kHoldSeconds); });
+}
+
+}  // namespace carom

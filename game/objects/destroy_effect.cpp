@@ -1,0 +1,12 @@
+#include "game/objects/destroy_effect.h"
+
+#include "game/objects/timed_removal.h"
+
+namespace carom {
+namespace {
+constexpr float kLifeSeconds = 0.5f;
+}  // namespace
+
+void DestroyEffect::onStart() { removeAfter(*this, kLifeSeconds); }
+
+}  // namespace carom

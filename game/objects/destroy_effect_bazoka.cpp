@@ -1,0 +1,19 @@
+#include "game/objects/destroy_effect_bazoka.h"
+
+#include "game/objects/blast_growth.h"
+#include "game/objects/timed_removal.h"
+
+namespace carom {
+namespace {
+constexpr float kGrowSeconds = 0.15f;
+constexpr float kLingerSeconds = 0.35f;
+}  // namespace
+
+void DestroyEffectBazoka::onStart() {
+    growBlast(*this, cir, maxRadius, kGrowSeconds, [this] {
+        collapseBlast(cir);
+        removeAfter(*this, kLingerSeconds);
+    });
+}
+
+}  // namespace carom

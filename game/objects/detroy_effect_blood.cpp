@@ -1,0 +1,23 @@
+#include "game/objects/detroy_effect_blood.h"
+
+#include "game/audio/sound_manager.h"
+#include "game/objects/timed_removal.h"
+#include "game/util/task_util.h"
+
+namespace carom {
+namespace {
+constexpr float kSoundDelay = 0.3f;
+constexpr float kLifeSeconds = 1.0f;
+}  // namespace
+
+void DetroyEffectBlood::onStart() {
+    TaskUtil::Delay(
+        *this,
+        [this] {
+            if (auto* s = SoundManager::instance) s->PlayAudioClip(blood);
+        },
+        kSoundDelay);
+    removeAfter(*this, kLifeSeconds);
+}
+
+}  // namespace carom

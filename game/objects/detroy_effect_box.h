@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace carom {
+
+// Box debris that removes itself 0.65 s after its first frame.
+class DetroyEffectBox : public Component {
+public:
+    // First frame: schedules the removal.
+    void onStart() override;
+};
+
+}  // namespace carom
