@@ -15,6 +15,7 @@
 #include "game/save/prefs.h"
 #include "tools/all_components.h"
 #include "tools/check_assets.h"
+#include "tools/check_levels.h"
 #include "tools/sandbox.h"
 
 namespace {
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     int sandboxTicks = 120;
     sandbox->add_option("--scene", sandboxScene, "the scene template, under the asset root")->required();
     sandbox->add_option("--ticks", sandboxTicks, "ticks to run")->check(CLI::NonNegativeNumber);
+    CLI::App* checkLevels = app.add_subcommand("check-levels", "replay every recorded level solution headless");
+    std::string solutions = CAROM_LEVEL_SOLUTIONS;
+    checkLevels->add_option("--solutions", solutions, "the folder of *.replay solutions")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     if (!logPath.empty() && !carom::Log::openFile(logPath)) {
@@ -67,6 +72,7 @@ int main(int argc, char** argv) {
     carom::ComponentRegistry registry;
     carom::registerAllComponents(registry);
     if (*checkAssets) return carom::checkAssets(assetDir, registry, std::cout) == 0 ? 0 : 1;
+    if (*checkLevels) return carom::checkLevels(assetDir, registry, solutions, std::cout) == 0 ? 0 : 1;
     if (*sandbox) return carom::runSandbox(assetDir, registry, sandboxScene, sandboxTicks, std::cout);
 
     std::unique_ptr<carom::Store> store =

@@ -4,22 +4,32 @@
 #include "engine/ui/ui_walk.h"
 
 namespace carom {
+namespace {
 
-bool Button::usable() const { return interactable && isActiveAndEnabled() && groupsAllowInteraction(entity()); }
+void run(const std::vector<ActionRef>& bound, const Callback<>& callback) {
+    invokeAll(bound);
+    callback();
+}
+
+}  // namespace
+
+bool Button::usable() const {
+    return interactable && isActiveAndEnabled() && groupsAllowInteraction(entity());
+}
 
 void Button::pointerDown() {
     held_ = over_ = true;
-    if (usable()) onPress();
+    if (usable()) run(pressActions, onPress);
 }
 
 void Button::pointerUp() {
     bool was = held_;
     held_ = over_ = false;
-    if (was && usable()) onRelease();
+    if (was && usable()) run(releaseActions, onRelease);
 }
 
 void Button::pointerClick() {
-    if (usable()) onClick();
+    if (usable()) run(clickActions, onClick);
 }
 
 }  // namespace carom

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/assets/action_ref.h"
 #include "engine/core/callback.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -23,6 +26,10 @@ public:
     Callback<> onPress;
     Callback<> onRelease;
     Callback<> onClick;
+    // The same three, bound in data to component methods; they run before the callbacks.
+    std::vector<ActionRef> pressActions;
+    std::vector<ActionRef> releaseActions;
+    std::vector<ActionRef> clickActions;
 
     // Interactable, enabled, on an active entity, and allowed by the canvas groups above it.
     bool usable() const;

@@ -41,15 +41,19 @@ H* resolve(EntityHandle handle) {
 
 void placeTree(Entity& e, const UiFrame& parent) {
     if (!e.activeSelf() || e.removing()) return;
-    if (Canvas* c = e.getComponent<Canvas>(); c && c->isRoot()) c->place();
-    else if (UiRect* r = e.getComponent<UiRect>()) r->place(parent.rect);
+    if (Canvas* c = e.getComponent<Canvas>(); c && c->isRoot())
+        c->place();
+    else if (UiRect* r = e.getComponent<UiRect>())
+        r->place(parent.rect);
     UiFrame frame = enterFrame(e, parent);
     for (Entity* child : e.children()) placeTree(*child, frame);
 }
 
 }  // namespace
 
-EventSystem::EventSystem(Scene& scene) : scene_(scene), input_(scene.system<Input>()) { currentSystem = this; }
+EventSystem::EventSystem(Scene& scene) : scene_(scene), input_(scene.system<Input>()) {
+    currentSystem = this;
+}
 
 EventSystem::~EventSystem() {
     if (currentSystem == this) currentSystem = nullptr;
@@ -61,8 +65,10 @@ void EventSystem::step(float) {
     layout();
     const Vec2 point = input_.pointerPosition();
     if (!input_.pointerHeld() && !input_.pointerWentUp()) pressOnUi_ = false;
-    if (input_.pointerWentDown()) startPress(point);
-    else if (input_.pointerHeld()) followPress(point);
+    if (input_.pointerWentDown())
+        startPress(point);
+    else if (input_.pointerHeld())
+        followPress(point);
     if (input_.pointerWentUp()) endPress(point);
     if (input_.wheelDelta() != Vec2{}) wheel(point, input_.wheelDelta());
 }
@@ -138,7 +144,8 @@ void EventSystem::endPress(Vec2 point) {
 void EventSystem::wheel(Vec2 point, Vec2 notches) {
     std::vector<UiHit> hits = raycastAll(point);
     if (hits.empty()) return;
-    if (DragHandler* d = resolve<DragHandler>(bubble<DragHandler>(hits.front().entity.get()))) d->scroll(notches);
+    if (DragHandler* d = resolve<DragHandler>(bubble<DragHandler>(hits.front().entity.get())))
+        d->scroll(notches);
 }
 
 }  // namespace carom

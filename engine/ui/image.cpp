@@ -61,11 +61,14 @@ void Image::drawGraphic(const UiDrawContext& context) const {
     Vec2 size = context.rect.size();
     if (size.x <= 0 || size.y <= 0 || context.tint.a <= 0) return;
     if (std::fabs(context.toPixels.determinant()) < 1e-9f) return;
-    std::vector<ConvexRegion> shown = fillRegions({fillMethod, fillOrigin, fillClockwise, fillAmount}, context.rect);
+    std::vector<ConvexRegion> shown =
+        fillRegions({fillMethod, fillOrigin, fillClockwise, fillAmount}, context.rect);
     if (shown.empty()) return;
     Mesh whole;
-    if (sprite.empty()) drawPlain(context, whole);
-    else drawSprite(context, whole);
+    if (sprite.empty())
+        drawPlain(context, whole);
+    else
+        drawSprite(context, whole);
     Mesh& out = context.list.mesh();
     for (const ConvexRegion& piece : shown) clipMesh(whole, mapRegion(piece, context.toPixels), out);
 }

@@ -11,7 +11,7 @@ constexpr float kQuarter = kPi / 2;
 Vec2 direction(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
 // The straight fills: one edge across the rectangle.
-ConvexRegion linear(const FillSpec& f, const UiBox& r) {
+ConvexRegion linear(const FillSettings& f, const UiBox& r) {
     Vec2 size = r.size();
     if (f.method == ImageFill::Horizontal)
         return f.origin == 1 ? ConvexRegion{{{r.max.x - f.amount * size.x, 0}, {1, 0}}}
@@ -34,7 +34,7 @@ std::vector<ConvexRegion> wedges(float from, float sweep) {
     return out;
 }
 
-std::vector<ConvexRegion> radial(const FillSpec& f, const UiBox& r) {
+std::vector<ConvexRegion> radial(const FillSettings& f, const UiBox& r) {
     static constexpr float kStart[4] = {-kQuarter, 0, kQuarter, 2 * kQuarter};
     float start = kStart[std::clamp(f.origin, 0, 3)];
     float sweep = f.amount * 4 * kQuarter;
@@ -47,7 +47,7 @@ std::vector<ConvexRegion> radial(const FillSpec& f, const UiBox& r) {
 
 }  // namespace
 
-std::vector<ConvexRegion> fillRegions(const FillSpec& fill, const UiBox& rect) {
+std::vector<ConvexRegion> fillRegions(const FillSettings& fill, const UiBox& rect) {
     if (fill.method == ImageFill::None) return {ConvexRegion{}};
     if (!(fill.amount > 0)) return {};  // also a fill amount that is not a number
     if (fill.amount >= 1) return {ConvexRegion{}};

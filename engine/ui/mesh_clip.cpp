@@ -53,7 +53,8 @@ void clipMesh(const Mesh& in, const ConvexRegion& region, Mesh& out) {
     }
     for (std::size_t i = 0; i + 2 < in.indices.size(); i += 3) {
         Polygon poly;
-        for (std::size_t k = 0; k < 3; ++k) poly.push_back(in.vertices[static_cast<std::size_t>(in.indices[i + k])]);
+        for (std::size_t k = 0; k < 3; ++k)
+            poly.push_back(in.vertices[static_cast<std::size_t>(in.indices[i + k])]);
         for (const HalfPlane& h : region) {
             poly = cut(poly, h);
             if (poly.size() < 3) break;

@@ -13,8 +13,10 @@ namespace carom {
 
 void RecycledList::onCreated() {
     listener_ = [this](Vec2) { refresh(); };
-    if (ScrollView* s = scroll()) s->onValueChanged += listener_;
-    else Log::line("RecycledList on " + entity().name() + ": no ScrollView on the same entity");
+    if (ScrollView* s = scroll())
+        s->onValueChanged += listener_;
+    else
+        Log::line("RecycledList on " + entity().name() + ": no ScrollView on the same entity");
 }
 
 void RecycledList::onRemoved() {
@@ -142,9 +144,13 @@ Entity* RecycledList::cellFromTemplate() {
     Assets* assets = Assets::current();
     ScrollView* s = scroll();
     Entity* parent = s ? s->content.get() : nullptr;
-    Entity* e = assets && !cellTemplate.empty() ? assets->instantiate(scene(), cellTemplate.path, parent) : nullptr;
-    if (e) ++made_;
-    else if (!warned_) Log::line("RecycledList on " + entity().name() + ": cannot make a cell from \"" + cellTemplate.path + "\"");
+    Entity* e =
+        assets && !cellTemplate.empty() ? assets->instantiate(scene(), cellTemplate.path, parent) : nullptr;
+    if (e)
+        ++made_;
+    else if (!warned_)
+        Log::line("RecycledList on " + entity().name() + ": cannot make a cell from \"" + cellTemplate.path +
+                  "\"");
     warned_ = warned_ || !e;
     return e;
 }

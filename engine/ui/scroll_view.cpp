@@ -54,8 +54,10 @@ Vec2 ScrollView::offsetFor(const Bounds& b, Vec2 delta) const {
         if (!scrolls(axis)) continue;
         float below = on(b.view.min, axis) - (on(b.content.min, axis) + on(delta, axis));
         float above = on(b.view.max, axis) - (on(b.content.max, axis) + on(delta, axis));
-        if (below < -kSlack) on(offset, axis) = below;
-        else if (above > kSlack) on(offset, axis) = above;
+        if (below < -kSlack)
+            on(offset, axis) = below;
+        else if (above > kSlack)
+            on(offset, axis) = above;
     }
     return offset;
 }
@@ -166,7 +168,8 @@ void ScrollView::drag(Vec2 point) {
     position += offset;
     if (movementType == ScrollMovement::Elastic)
         for (int axis = 0; axis < 2; ++axis)
-            if (on(offset, axis) != 0) on(position, axis) -= rubberDelta(on(offset, axis), on(b->view.size(), axis));
+            if (on(offset, axis) != 0)
+                on(position, axis) -= rubberDelta(on(offset, axis), on(b->view.size(), axis));
     moveContent(position);
 }
 
@@ -184,7 +187,8 @@ void ScrollView::scroll(Vec2 notches) {
     if (vertical && !horizontal) delta = {0, std::fabs(delta.x) > std::fabs(delta.y) ? delta.x : delta.y};
     if (horizontal && !vertical) delta = {std::fabs(delta.y) > std::fabs(delta.x) ? delta.y : delta.x, 0};
     Vec2 position = c->currentAnchoredPosition() + delta * scrollSensitivity;
-    if (movementType == ScrollMovement::Clamped) position += offsetFor(*b, position - c->currentAnchoredPosition());
+    if (movementType == ScrollMovement::Clamped)
+        position += offsetFor(*b, position - c->currentAnchoredPosition());
     moveContent(position);
 }
 

@@ -19,7 +19,9 @@ struct UiBox {
     static constexpr UiBox fromSize(Vec2 min, Vec2 size) { return {min, min + size}; }
     constexpr Vec2 size() const { return max - min; }
     constexpr Vec2 center() const { return (min + max) * 0.5f; }
-    constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     constexpr bool operator==(const UiBox&) const = default;
 
     // The overlap of two boxes; empty (max below min) when they do not meet.

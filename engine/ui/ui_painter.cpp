@@ -1,6 +1,6 @@
 #include "engine/ui/ui_painter.h"
 
-#include <cmath>
+#include <optional>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -11,7 +11,8 @@ namespace carom {
 
 void paintElements(const std::vector<UiElement>& elements, DrawContext& context) {
     // Interface space has y upwards from the bottom of the screen; screen points have it downwards.
-    const Affine2 toPixels = context.worldToPixels * Affine2{1, 0, 0, -1, 0, static_cast<float>(Screen::height())};
+    const Affine2 toPixels =
+        context.worldToPixels * Affine2{1, 0, 0, -1, 0, static_cast<float>(Screen::height())};
     std::optional<UiBox> clip;
     for (const UiElement& e : elements) {
         if (e.clip != clip) {

@@ -31,7 +31,9 @@ Vec2 UiRect::referenceIn(const UiBox& parent) const {
     return parent.min + mulEach(parent.size(), lerp(anchorMin, anchorMax, pivot));
 }
 
-Vec2 UiRect::placementIn(const UiBox& parent) const { return referenceIn(parent) + currentAnchoredPosition(); }
+Vec2 UiRect::placementIn(const UiBox& parent) const {
+    return referenceIn(parent) + currentAnchoredPosition();
+}
 
 Affine2 UiRect::localMatrixIn(const UiBox& parent) const {
     Vec3 scale = transform().localScale();

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/demo_list_source.h"
-#include "engine/ui/demo_popup_button.h"
+#include "engine/ui/demo_popup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_view.h"
@@ -18,7 +18,9 @@ namespace {
 
 template <class T>
 ComponentType<T>& graphic(ComponentRegistry& registry, const std::string& name) {
-    return registry.add<T>(name).template field<Color>("color", &T::color).template field<bool>("raycastTarget", &T::raycastTarget);
+    return registry.add<T>(name)
+        .template field<Color>("color", &T::color)
+        .template field<bool>("raycastTarget", &T::raycastTarget);
 }
 
 void registerLayout(ComponentRegistry& registry) {
@@ -64,7 +66,9 @@ void registerWidgets(ComponentRegistry& registry) {
         .enumField("align", &Text::align,
                    {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}})
         .enumField("verticalAlign", &Text::verticalAlign,
-                   {{"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}})
+                   {{"top", VerticalAlign::Top},
+                    {"middle", VerticalAlign::Middle},
+                    {"bottom", VerticalAlign::Bottom}})
         .field("lineSpacing", &Text::lineSpacing)
         .field("outlineWidth", &Text::outlineWidth)
         .field("outlineColor", &Text::outlineColor);
@@ -72,7 +76,10 @@ void registerWidgets(ComponentRegistry& registry) {
         .field("interactable", &Button::interactable)
         .field("pressedTint", &Button::pressedTint)
         .field("disabledTint", &Button::disabledTint)
-        .field("pressedScale", &Button::pressedScale);
+        .field("pressedScale", &Button::pressedScale)
+        .field("onPress", &Button::pressActions)
+        .field("onRelease", &Button::releaseActions)
+        .field("onClick", &Button::clickActions);
 }
 
 void registerScrolling(ComponentRegistry& registry) {
@@ -101,10 +108,10 @@ void registerDemos(ComponentRegistry& registry) {
         .field("rowCount", &DemoListSource::rowCount)
         .field("rowHeight", &DemoListSource::rowHeight)
         .field("labelPrefix", &DemoListSource::labelPrefix);
-    registry.add<DemoPopupButton>("DemoPopupButton")
-        .field("popup", &DemoPopupButton::popup)
-        .field("panel", &DemoPopupButton::panel)
-        .field("open", &DemoPopupButton::open);
+    registry.add<DemoPopup>("DemoPopup")
+        .field("panel", &DemoPopup::panel)
+        .method("Open", &DemoPopup::Open)
+        .method("Close", &DemoPopup::Close);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ void applyButton(const Entity& e, Inherited& s) {
         s.tint = tinted(s.tint, b->disabledTint);
     } else if (b->pressedLook()) {
         s.tint = tinted(s.tint, b->pressedTint);
-        s.pressLook = s.pressLook * scaleAbout(s.frame.toScreen.apply(s.frame.rect.center()), b->pressedScale);
+        s.pressLook =
+            s.pressLook * scaleAbout(s.frame.toScreen.apply(s.frame.rect.center()), b->pressedScale);
     }
 }
 

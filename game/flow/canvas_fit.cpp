@@ -24,8 +24,10 @@ float CanvasFit::Round(float value, int digits) {
     float x = value * scale;
     float below = std::floor(x);
     float rounded;
-    if (x - below == 0.5f) rounded = std::fmod(below, 2.0f) == 0 ? below : below + 1;
-    else rounded = x >= 0 ? std::floor(x + 0.5f) : std::ceil(x - 0.5f);
+    if (x - below == 0.5f)
+        rounded = std::fmod(below, 2.0f) == 0 ? below : below + 1;
+    else
+        rounded = x >= 0 ? std::floor(x + 0.5f) : std::ceil(x - 0.5f);
     return rounded / scale;
 }
 

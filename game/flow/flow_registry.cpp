@@ -2,13 +2,111 @@
 
 #include "engine/assets/registry.h"
 #include "game/flow/game_pause.h"
+#include "game/flow/level_player.h"
+#include "game/flow/main_home_controller.h"
+#include "game/flow/main_home_scene.h"
 #include "game/flow/scale_level_play.h"
+#include "game/menus/base_button.h"
+#include "game/menus/setting_popup.h"
 
 namespace carom {
+
+namespace {
+
+void registerLevelPlayer(ComponentRegistry& registry) {
+    registry.add<LevelPlayer>("LevelPlayer")
+        .field("Human", &LevelPlayer::Human)
+        .field("Gun", &LevelPlayer::Gun)
+        .field("Bazoka", &LevelPlayer::Bazoka)
+        .field("Grenade", &LevelPlayer::Grenade)
+        .field("parentBullet", &LevelPlayer::parentBullet)
+        .field("sumEnemy", &LevelPlayer::sumEnemy)
+        .field("sumBullet", &LevelPlayer::sumBullet)
+        .field("sumBulletBazoka", &LevelPlayer::sumBulletBazoka)
+        .field("isGun", &LevelPlayer::isGun)
+        .field("isBazoka", &LevelPlayer::isBazoka)
+        .field("isGrenade", &LevelPlayer::isGrenade);
+}
+
+void registerController(ComponentRegistry& registry) {
+    registry.add<MainHomeController>("MainHomeController")
+        .field("mainHomeScene", &MainHomeController::mainHomeScene)
+        .field("LevelPlay", &MainHomeController::LevelPlay)
+        .field("textLevel", &MainHomeController::textLevel)
+        .field("unlockAllLevel", &MainHomeController::unlockAllLevel)
+        .field("isTest", &MainHomeController::isTest)
+        .method("PlayLevel", &MainHomeController::PlayLevel)
+        .method("PlayCurrentLevel", &MainHomeController::PlayCurrentLevel)
+        .method("PlaySeLectLevel", &MainHomeController::PlaySeLectLevel)
+        .method("ClosePopUpLv", &MainHomeController::ClosePopUpLv);
+}
+
+void registerScreenFields(ComponentType<MainHomeScene>& t) {
+    using S = MainHomeScene;
+    t.field("khungvuongGun", &S::khungvuongGun).field("khungvuongBazoka", &S::khungvuongBazoka)
+        .field("imVideoGun", &S::imVideoGun).field("imVideoBazoka", &S::imVideoBazoka)
+        .field("ScrollViewBullet", &S::ScrollViewBullet).field("ScrollViewBazoka", &S::ScrollViewBazoka)
+        .field("listBullet", &S::listBullet).field("listBulletBazoka", &S::listBulletBazoka)
+        .field("textGun", &S::textGun).field("textBazoka", &S::textBazoka)
+        .field("colBefor", &S::colBefor).field("colAfter", &S::colAfter)
+        .field("imCircle", &S::imCircle).field("textProgress", &S::textProgress)
+        .field("imL", &S::imL).field("imR", &S::imR).field("imHumanL", &S::imHumanL).field("imHumanR", &S::imHumanR)
+        .field("musicImage", &S::musicImage).field("soundImage", &S::soundImage)
+        .field("musicEnableSprite", &S::musicEnableSprite).field("musicDisableSprite", &S::musicDisableSprite)
+        .field("soundEnableSprite", &S::soundEnableSprite).field("soundDisableSprite", &S::soundDisableSprite)
+        .field("settingPopup", &S::settingPopup)
+        .field("Image_Play", &S::Image_Play).field("itemPlay", &S::itemPlay).field("PosUp", &S::PosUp)
+        .field("panel_Top", &S::panel_Top).field("containerSeclect", &S::containerSeclect)
+        .field("listLevel", &S::listLevel).field("PrentLevel", &S::PrentLevel)
+        .field("popUpWin", &S::popUpWin).field("popUpLose", &S::popUpLose)
+        .field("textTitleWin", &S::textTitleWin).field("textTitleLose", &S::textTitleLose)
+        .field("imFillAmount", &S::imFillAmount).field("textStarLose", &S::textStarLose)
+        .field("textComplete", &S::textComplete).field("textStar", &S::textStar)
+        .field("fadeScreen", &S::fadeScreen).field("parentItem", &S::parentItem)
+        .field("canvasScaler", &S::canvasScaler);
+}
+
+void registerScreenMethods(ComponentType<MainHomeScene>& t) {
+    using S = MainHomeScene;
+    t.method("OnGun", &S::OnGun).method("OnBazoka", &S::OnBazoka).method("OnGrenade", &S::OnGrenade)
+        .method("MoveLeft", &S::MoveLeft).method("MoveRight", &S::MoveRight)
+        .method("MoveUp", &S::MoveUp).method("MoveUpBtn", &S::MoveUpBtn)
+        .method("OnMusicButtonClick", &S::OnMusicButtonClick).method("OnSoundButtonClick", &S::OnSoundButtonClick)
+        .method("OnSetting", &S::OnSetting).method("BackMenuGamePlay", &S::BackMenuGamePlay)
+        .method("PlayCurrentLevel", &S::PlayCurrentLevel).method("RePlay", &S::RePlay)
+        .method("RePlayWin", &S::RePlayWin).method("RePlayLose", &S::RePlayLose)
+        .method("OnClickNextLevel", &S::OnClickNextLevel).method("SkipLevel", &S::SkipLevel)
+        .method("LoadSelect", &S::LoadSelect).method("OnClickBackHome", &S::OnClickBackHome);
+}
+
+void registerMenus(ComponentRegistry& registry) {
+    registry.add<SettingPopup>("SettingPopup")
+        .field("container", &SettingPopup::container)
+        .method("OnOpen", &SettingPopup::OnOpen)
+        .method("OnClose", &SettingPopup::OnClose)
+        .method("OnSoundButtonClick", &SettingPopup::OnSoundButtonClick)
+        .method("OnMusicButtonClick", &SettingPopup::OnMusicButtonClick)
+        .method("OnPrivacyButtonClick", &SettingPopup::OnPrivacyButtonClick)
+        .method("OnRateUs", &SettingPopup::OnRateUs)
+        .method("OnMoreGame", &SettingPopup::OnMoreGame);
+    registry.add<BaseButton>("BaseButton")
+        .field("completedAnimCallback", &BaseButton::completedAnimCallback)
+        .field("percentScale", &BaseButton::percentScale)
+        .field("isSound", &BaseButton::isSound)
+        .method("ButtonClick", &BaseButton::ButtonClick);
+}
+
+}  // namespace
 
 void registerFlowComponents(ComponentRegistry& registry) {
     registry.add<ScaleLevelPlay>("ScaleLevelPlay").field("cam", &ScaleLevelPlay::cam);
     registry.add<Games::GamePause>("GamePause");
+    registerLevelPlayer(registry);
+    registerController(registry);
+    auto& screen = registry.add<MainHomeScene>("MainHomeScene");
+    registerScreenFields(screen);
+    registerScreenMethods(screen);
+    registerMenus(registry);
 }
 
 }  // namespace carom

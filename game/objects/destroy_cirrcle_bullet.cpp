@@ -11,7 +11,8 @@ constexpr float kHoldSeconds = 0.15f;
 }  // namespace
 
 void DestroyCirrcleBullet::onStart() {
-    growBlast(*this, entity().handle(), maxRadius, kGrowSeconds, [this] { removeAfter(*this, kHoldSeconds); });
+    growBlast(*this, entity().handle(), maxRadius, kGrowSeconds,
+              [this] { removeAfter(*this, kHoldSeconds); });
 }
 
 }  // namespace carom

@@ -13,7 +13,8 @@ constexpr float kHoldSeconds = 0.35f;
 
 void DestroyTNT::onStart() {
     if (auto* s = SoundManager::instance) s->PlayAudioClip(TNT);
-    growBlast(*this, entity().handle(), maxRadius, kGrowSeconds, [this] { removeAfter(*this, kHoldSeconds); });
+    growBlast(*this, entity().handle(), maxRadius, kGrowSeconds,
+              [this] { removeAfter(*this, kHoldSeconds); });
 }
 
 }  // namespace carom

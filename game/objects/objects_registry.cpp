@@ -17,15 +17,20 @@ namespace carom {
 namespace {
 
 void registerBlasts(ComponentRegistry& registry) {
-    registry.add<DestroyTNT>("DestroyTNT").field("maxRadius", &DestroyTNT::maxRadius).field("TNT", &DestroyTNT::TNT);
+    registry.add<DestroyTNT>("DestroyTNT")
+        .field("maxRadius", &DestroyTNT::maxRadius)
+        .field("TNT", &DestroyTNT::TNT);
     registry.add<DestroyGrenade>("DestroyGrenade")
         .field("maxRadius", &DestroyGrenade::maxRadius)
         .field("luudanno", &DestroyGrenade::luudanno);
     registry.add<DestroyEffectBazoka>("DestroyEffectBazoka")
         .field("cir", &DestroyEffectBazoka::cir)
         .field("maxRadius", &DestroyEffectBazoka::maxRadius);
-    registry.add<DestroyObj>("DestroyObj").field("cir", &DestroyObj::cir).field("bazokaBoom", &DestroyObj::bazokaBoom);
-    registry.add<DestroyCirrcleBullet>("DestroyCirrcleBullet").field("maxRadius", &DestroyCirrcleBullet::maxRadius);
+    registry.add<DestroyObj>("DestroyObj")
+        .field("cir", &DestroyObj::cir)
+        .field("bazokaBoom", &DestroyObj::bazokaBoom);
+    registry.add<DestroyCirrcleBullet>("DestroyCirrcleBullet")
+        .field("maxRadius", &DestroyCirrcleBullet::maxRadius);
     registry.add<EffectBullet>("EffectBullet").field("maxRad", &EffectBullet::maxRad);
     registry.add<BulletFace>("BulletFace").field("maxRad", &BulletFace::maxRad);
 }
@@ -34,7 +39,9 @@ void registerTimedEffects(ComponentRegistry& registry) {
     registry.add<DestroyEffect>("DestroyEffect");
     registry.add<DetroyEffectBox>("DetroyEffectBox");
     registry.add<DetroyEffectBlood>("DetroyEffectBlood").field("blood", &DetroyEffectBlood::blood);
-    registry.add<EffectFade>("EffectFade").field("delay", &EffectFade::delay).field("duration", &EffectFade::duration);
+    registry.add<EffectFade>("EffectFade")
+        .field("delay", &EffectFade::delay)
+        .field("duration", &EffectFade::duration);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace carom {
 
 void removeAfter(Component& owner, float seconds) {
-    TaskUtil::Delay(owner, [&owner] { owner.scene().destroy(owner.entity()); }, seconds);
+    TaskUtil::Delay(
+        owner, [&owner] { owner.scene().destroy(owner.entity()); }, seconds);
 }
 
 }  // namespace carom

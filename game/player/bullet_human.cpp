@@ -37,7 +37,8 @@ void BulletHuman::Shoot(Vec2 dir) {
 }
 
 void BulletHuman::onStart() {
-    TaskUtil::Delay(*this, [this] { remove(); }, kLifeSeconds);
+    TaskUtil::Delay(
+        *this, [this] { remove(); }, kLifeSeconds);
 }
 
 void BulletHuman::onContactBegin(const Contact& contact) {
@@ -69,7 +70,8 @@ void BulletHuman::onOverlapBegin(const Overlap& overlap) {
             playHitWall();
             isHit = true;
         }
-        TaskUtil::Delay(*this, [this] { remove(); }, kBrickSeconds);
+        TaskUtil::Delay(
+            *this, [this] { remove(); }, kBrickSeconds);
     }
     if (other->compareTag("wall")) passWallTrigger();
     if (other->compareTag("wire")) scene().destroy(*other);
@@ -98,7 +100,8 @@ void BulletHuman::passWallTrigger() {
     auto* circle = entity().getComponent<CircleCollider>();
     if (!circle) return;
     circle->setEnabled(false);
-    TaskUtil::Delay(*this, [circle] { circle->setEnabled(true); }, kWallTriggerSeconds);
+    TaskUtil::Delay(
+        *this, [circle] { circle->setEnabled(true); }, kWallTriggerSeconds);
 }
 
 }  // namespace carom

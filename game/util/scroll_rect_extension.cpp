@@ -11,7 +11,8 @@ namespace carom {
 
 Vec3 ScrollRectExtension::GetWidgetWorldPoint(const UiRect& rect) {
     Vec2 size = rect.size();
-    Vec2 centre = rect.localPlacement() + Vec2{(0.5f - rect.pivot.x) * size.x, (0.5f - rect.pivot.y) * size.y};
+    Vec2 centre =
+        rect.localPlacement() + Vec2{(0.5f - rect.pivot.x) * size.x, (0.5f - rect.pivot.y) * size.y};
     return {rect.parentToScreen().apply(centre), 0};
 }
 

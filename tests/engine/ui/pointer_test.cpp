@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Pointer, PopupGroup,
                                            PopupCase{"faded_out", 0, true, true, 0, 1},
                                            PopupCase{"not_blocking", 1, false, true, 0, 1},
                                            PopupCase{"not_interactable", 1, true, false, 0, 0}),
-                         [](const ::testing::TestParamInfo<PopupCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<PopupCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(Pointer, HigherSortingOrderTakesTheClickOverTheWidgetBelow) {
     Entity& popupCanvas = makeCanvas("PopupCanvas", 10);

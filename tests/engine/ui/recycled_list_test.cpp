@@ -1,10 +1,11 @@
+#include "engine/ui/recycled_list.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
 
-#include "engine/ui/recycled_list.h"
 #include "engine/ui/recycled_list_source.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -135,14 +136,14 @@ TEST_P(RecycledJump, LandsWhereAsked) {
     expectRowsInSight();
 }
 
-INSTANTIATE_TEST_SUITE_P(RecycledRows, RecycledJump,
-                         ::testing::Values(JumpCase{"row_8_centred", 8, CellAlign::Center, 8 * 210 + 100 - 500},
-                                           JumpCase{"last_row_at_the_end", 16, CellAlign::End, 2560},
-                                           JumpCase{"row_15_centred_is_held_at_the_end", 15, CellAlign::Center, 2560},
-                                           JumpCase{"first_row_centred_is_held_at_the_start", 0,
-                                                    CellAlign::Center, 0},
-                                           JumpCase{"row_3_at_the_start", 3, CellAlign::Start, 630}),
-                         [](const ::testing::TestParamInfo<JumpCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    RecycledRows, RecycledJump,
+    ::testing::Values(JumpCase{"row_8_centred", 8, CellAlign::Center, 8 * 210 + 100 - 500},
+                      JumpCase{"last_row_at_the_end", 16, CellAlign::End, 2560},
+                      JumpCase{"row_15_centred_is_held_at_the_end", 15, CellAlign::Center, 2560},
+                      JumpCase{"first_row_centred_is_held_at_the_start", 0, CellAlign::Center, 0},
+                      JumpCase{"row_3_at_the_start", 3, CellAlign::Start, 630}),
+    [](const ::testing::TestParamInfo<JumpCase>& p) { return std::string(p.param.name); });
 
 TEST_F(RecycledRows, JumpedRowsSitOnTheViewport) {
     list->spacing = 10;

@@ -1,6 +1,7 @@
+#include "engine/ui/scroll_view.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/scroll_view.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace carom::test {
@@ -31,7 +32,8 @@ protected:
     // A drag from `from` by `by` canvas units in `steps` ticks, not released.
     void dragBy(Vec2 from, Vec2 by, int steps) {
         press(from);
-        for (int i = 1; i <= steps; ++i) move(from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            move(from + by * (static_cast<float>(i) / static_cast<float>(steps)));
     }
 
     ScrollView* scroll = nullptr;
@@ -118,6 +120,8 @@ TEST_F(Scrolling, TheWheelScrollsWhatIsUnderThePointer) {
     move({0, 0});
     input().queue(WheelEvent{{0, -2}});
     scene.tick();
+    EXPECT_FLOAT_EQ(contentY(), 2 * scroll->scrollSensitivity);
+    scene.tick();  // a turn counts for one tick only
     EXPECT_FLOAT_EQ(contentY(), 2 * scroll->scrollSensitivity);
     move({0, 800});
     input().queue(WheelEvent{{0, -2}});

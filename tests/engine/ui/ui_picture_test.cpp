@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"top_sixty", ImageFill::Vertical, 1, true, 0.6f, 135, 195, 135, 285},
                       FillCase{"bottom_tenth", ImageFill::Vertical, 0, true, 0.1f, 135, 287, 135, 270},
                       FillCase{"clock_quarter", ImageFill::Radial360, 2, true, 0.25f, 170, 200, 100, 200},
-                      FillCase{"anticlockwise_three_quarters", ImageFill::Radial360, 0, false, 0.75f, 100, 200,
-                               100, 280},
+                      FillCase{"anticlockwise_three_quarters", ImageFill::Radial360, 0, false, 0.75f, 100,
+                               200, 100, 280},
                       FillCase{"full", ImageFill::Radial360, 0, true, 1, 100, 280, 84, 240},
                       FillCase{"empty", ImageFill::Horizontal, 0, true, 0, -1, -1, 90, 240}),
     [](const ::testing::TestParamInfo<FillCase>& p) { return std::string(p.param.name); });
@@ -139,7 +139,8 @@ TEST_F(UiPicture, ScrollViewCutsItsContentToTheViewport) {
 
 TEST_F(UiPicture, TextStandsWhereItIsAligned) {
     // Three labels across the whole width, one above the other (pixel rows 115, 240 and 365).
-    const std::pair<TextAlign, float> rows[] = {{TextAlign::Left, 500}, {TextAlign::Center, 0}, {TextAlign::Right, -500}};
+    const std::pair<TextAlign, float> rows[] = {
+        {TextAlign::Left, 500}, {TextAlign::Center, 0}, {TextAlign::Right, -500}};
     for (const auto& [align, y] : rows) {
         Text& t = widget("Label", nullptr, {0, y}, {1000, 200}).entity().addComponent<Text>();
         t.text = "Carom";

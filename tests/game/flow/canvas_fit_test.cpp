@@ -1,10 +1,11 @@
+#include "game/flow/canvas_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_scaler.h"
-#include "game/flow/canvas_fit.h"
 
 namespace carom {
 namespace {

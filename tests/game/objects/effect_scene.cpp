@@ -1,10 +1,13 @@
 #include "tests/game/objects/effect_scene.h"
 
-#include <functional>
+#include <stdexcept>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/mixer.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/settings_matrix.h"
 #include "game/audio/music_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/save/prefs.h"
@@ -41,6 +44,7 @@ void EffectScene::SetUp() {
     registerAllComponents(registry);
     assets = std::make_unique<Assets>(Assets::defaultRoot(), registry);
     Assets::setCurrent(assets.get());
+    scene.system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(assets->settings()));
 
     Entity& audio = scene.createEntity("Audio");
     auto& sound = audio.addComponent<SoundManager>();
@@ -58,7 +62,8 @@ void EffectScene::TearDown() {
     Mixer::shared().reset();
 }
 
-Entity& EffectScene::block(const std::string& name, const std::string& tag, Vec2 at, Vec2 size, float rotation) {
+Entity& EffectScene::block(const std::string& name, const std::string& tag, Vec2 at, Vec2 size,
+                           float rotation) {
     Entity& e = scene.createEntity(name);
     e.setTag(tag);
     e.transform().setPosition(at);

@@ -16,9 +16,9 @@
 namespace carom::test {
 
 // A level-like scene for projectile and effect tests: the game's own templates under assets/ with
-// every component registered, an in-memory store, and both audio managers on the loopback device
-// with their effect sources watched, so a test can ask whether a sound started. The scene is
-// stepped tick by tick; the log of the whole test is captured.
+// every component registered and the project's layer matrix, an in-memory store, and both audio
+// managers on the loopback device with their effect sources watched, so a test can ask whether a
+// sound started. The scene is stepped tick by tick; the log of the whole test is captured.
 class EffectScene : public ::testing::Test {
 protected:
     void SetUp() override;

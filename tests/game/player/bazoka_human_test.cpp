@@ -1,7 +1,8 @@
+#include "game/player/bazoka_human.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/body.h"
-#include "game/player/bazoka_human.h"
 #include "tests/game/objects/effect_scene.h"
 
 namespace carom::test {

@@ -1,3 +1,5 @@
+#include "game/player/bullet_human.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
-#include "game/player/bullet_human.h"
 #include "tests/game/objects/effect_scene.h"
 
 namespace carom::test {
@@ -96,9 +97,8 @@ struct TagCase {
 
 TEST_F(BulletHumanTest, WhatItStrikesDecidesWhetherItGoesOn) {
     const TagCase cases[] = {
-        {"wall", false, "", true},        {"stone", false, "", false}, {"box", true, "texBox", false},
-        {"tnt", true, "", false},         {"enemy", true, "Enemy Die", false},
-        {"Untagged", false, "", false},
+        {"wall", false, "", true}, {"stone", false, "", false},         {"box", true, "texBox", false},
+        {"tnt", true, "", false},  {"enemy", true, "Enemy Die", false}, {"Untagged", false, "", false},
     };
     for (const TagCase& c : cases) {
         Entity& target = block(std::string("Target-") + c.tag, c.tag, {2, 0}, {0.3f, 4});
@@ -168,8 +168,10 @@ TEST_F(BulletHumanTest, BricksRingOnceAndEndItShortlyAfterTheFirst) {
     for (int i = 1; i <= 30 && gone < 0; ++i) {
         scene.tick();
         if (heardSound()) ++rings;
-        if (!shot) gone = i;
-        else if (firstOverlap < 0 && bullet.isHit) firstOverlap = i;
+        if (!shot)
+            gone = i;
+        else if (firstOverlap < 0 && bullet.isHit)
+            firstOverlap = i;
     }
     EXPECT_EQ(rings, 1);
     ASSERT_GT(firstOverlap, 0);

@@ -1,8 +1,9 @@
+#include "game/player/collider_head_bullet.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
-#include "game/player/collider_head_bullet.h"
 #include "tests/game/objects/effect_scene.h"
 
 namespace carom::test {

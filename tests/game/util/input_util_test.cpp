@@ -1,6 +1,7 @@
+#include "game/util/input_util.h"
+
 #include <gtest/gtest.h>
 
-#include "game/util/input_util.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace carom::test {

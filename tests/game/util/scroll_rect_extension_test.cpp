@@ -1,7 +1,8 @@
+#include "game/util/scroll_rect_extension.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/scroll_view.h"
-#include "game/util/scroll_rect_extension.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace carom::test {
@@ -55,11 +56,12 @@ TEST_P(CenterOnItemClamp, KeepsTheLastItemWithinTheListUnlessUnrestricted) {
     EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CenterOnItemTest, CenterOnItemClamp,
-                         ::testing::Values(ClampCase{"clamped", ScrollMovement::Clamped, 0},
-                                           ClampCase{"elastic", ScrollMovement::Elastic, 0},
-                                           ClampCase{"unrestricted", ScrollMovement::Unrestricted, 1 - 2400.0f / 2000}),
-                         [](const ::testing::TestParamInfo<ClampCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CenterOnItemTest, CenterOnItemClamp,
+    ::testing::Values(ClampCase{"clamped", ScrollMovement::Clamped, 0},
+                      ClampCase{"elastic", ScrollMovement::Elastic, 0},
+                      ClampCase{"unrestricted", ScrollMovement::Unrestricted, 1 - 2400.0f / 2000}),
+    [](const ::testing::TestParamInfo<ClampCase>& p) { return std::string(p.param.name); });
 
 TEST_F(CenterOnItemTest, ContentAsTallAsTheViewLeavesThePositionAlone) {
     build(1000, 900, ScrollMovement::Unrestricted);

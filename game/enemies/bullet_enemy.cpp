@@ -1,0 +1,90 @@
+#include "game/enemies/bullet_enemy.h"
+
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/physics/body.h"
+#include "engine/physics/capsule_collider.h"
+#include "game/enemies/any_tag.h"
+#include "game/objects/spawn_effect.h"
+#include "game/objects/timed_removal.h"
+#include "game/util/task_util.h"
+
+namespace carom {
+namespace {
+
+constexpr float kArmSeconds = 0.12f;
+constexpr float kLifeSeconds = 2.5f;
+constexpr float kPassEnemySeconds = 0.2f;
+constexpr float kBloodScale = 1.2f;
+constexpr const char* kImpactEffect = "Effect/effectBulletEnemy";
+constexpr const char* kBloodEffect = "Effect/effectBlood";
+
+}  // namespace
+
+CapsuleCollider* BulletEnemy::capsule() const { return entity().getComponent<CapsuleCollider>(); }
+
+void BulletEnemy::Shoot(Vec2 dir) {
+    direction = dir;
+    Entity* e = rb.get();
+    if (Body* b = e ? e->getComponent<Body>() : nullptr) b->setVelocity(dir * speed);
+}
+
+void BulletEnemy::onStart() {
+    TaskUtil::Delay(
+        *this,
+        [this] {
+            if (CapsuleCollider* c = capsule()) c->setEnabled(true);
+        },
+        kArmSeconds);
+    removeAfter(*this, kLifeSeconds);
+}
+
+// The bullet is only marked for removal, so every later test still runs.
+void BulletEnemy::onContactBegin(const Contact& contact) {
+    Entity* other = contact.other.get();
+    if (!other) return;
+    if (hasAnyTag(*other, {"wall", "stone", "bullet"})) {
+        remove();
+        impact();
+        Log::line("wall");
+    }
+    if (other->compareTag("brick")) {
+        remove();
+        impact();
+        Log::line("brick");
+    }
+    if (other->compareTag("box")) remove();
+    if (other->compareTag("playerMan")) {
+        markBlood(*other);
+        remove();
+        Log::line("MenDie");
+    }
+}
+
+void BulletEnemy::onOverlapBegin(const Overlap& overlap) {
+    Entity* other = overlap.other.get();
+    if (!other || !other->compareTag("enemy")) return;
+    CapsuleCollider* c = capsule();
+    if (!c) return;
+    c->setEnabled(false);
+    TaskUtil::Delay(*this, [c] { c->setEnabled(true); }, kPassEnemySeconds);
+}
+
+void BulletEnemy::remove() { scene().destroy(entity()); }
+
+void BulletEnemy::impact() {
+    if (Entity* spark = spawnEffect(scene(), kImpactEffect, transform().position()))
+        spark->transform().setRotation(0);
+}
+
+// The mark moves with the body part that was struck.
+void BulletEnemy::markBlood(Entity& bodyPart) {
+    Entity* blood = spawnEffect(scene(), kBloodEffect, transform().position());
+    if (!blood) return;
+    blood->transform().setRotation(0);
+    blood->setParent(&bodyPart, true);
+    blood->transform().setLocalScale({kBloodScale, kBloodScale, kBloodScale});
+}
+
+}  // namespace carom

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace carom {
+
+class CapsuleCollider;
+
+// An enemy's bullet, tagged "bulletEnemy" (the player dies of overlapping it, bricks break). It flies
+// straight, passes through enemies, ends on walls, stones, bricks, boxes and player bullets, leaves a
+// blood mark on the player's body part it strikes, and is gone 2.5 s after its first frame at most.
+class BulletEnemy : public Component {
+public:
+    // The entity carrying the bullet's Body.
+    EntityHandle rb;
+    float speed = 30;
+    Vec2 direction;
+
+    // Sets off along `dir` (the enemy passes it normalised): remembers it and sets the velocity.
+    void Shoot(Vec2 dir);
+
+    // First frame: switches the capsule on 0.12 s later and schedules the time limit.
+    void onStart() override;
+    // Ends the flight on what stops it, with an impact effect or a blood mark.
+    void onContactBegin(const Contact& contact) override;
+    // An enemy's trigger: the capsule goes off for 0.2 s so the bullet passes through.
+    void onOverlapBegin(const Overlap& overlap) override;
+
+private:
+    CapsuleCollider* capsule() const;
+    void remove();
+    void impact();
+    void markBlood(Entity& bodyPart);
+};
+
+}  // namespace carom

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace carom {
+
+class ComponentRegistry;
+
+// Registers parentEnemy, LaserMask, BulletEnemy and ColliderLaser with their template fields.
+void registerEnemyComponents(ComponentRegistry& registry);
+
+}  // namespace carom

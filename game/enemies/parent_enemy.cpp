@@ -1,0 +1,359 @@
+#include "game/enemies/parent_enemy.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/physics/body.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_system.h"
+#include "game/audio/sound_manager.h"
+#include "game/enemies/any_tag.h"
+#include "game/enemies/bullet_enemy.h"
+#include "game/enemies/laser_mask.h"
+#include "game/flow/level_player.h"
+#include "game/flow/main_home_controller.h"
+#include "game/flow/main_home_scene.h"
+#include "game/objects/spawn_effect.h"
+#include "game/player/human_move.h"
+#include "game/util/task_util.h"
+
+namespace carom {
+namespace {
+
+// Kinetic energies above which a blow kills.
+constexpr float kStoneBlow = 20;
+constexpr float kEnemyBlow = 8;
+// Added to the aim's angle so each rig's arm lines its gun up with the aim.
+constexpr float kRightArmAngle = 73;
+constexpr float kLeftArmAngle = 107;
+// The pacing counter grows by 1 a frame, so every frame with the sight on the player fires.
+constexpr float kShotPace = 0.1f;
+// An idle enemy's shots before it holds fire until the player walks.
+constexpr int kIdleShots = 2;
+// Seconds of cool-down after a shot before walking resumes, and before the sight re-arms.
+constexpr float kCoolDown = 1;
+constexpr float kRearmFacingRight = 1.05f;
+constexpr float kRearmFacingLeft = 1.18f;
+// Two turning points closer than this box a walking enemy in: it slows to a standstill.
+constexpr float kBoxedIn = 1.6f;
+constexpr float kSlowSeconds = 1;
+constexpr float kDieSoundDelay = 0.13f;
+constexpr float kDroppedGunSeconds = 3;
+constexpr int kDroppedGunOrder = 4;
+constexpr float kSightHideDelay = 0.5f;
+constexpr float kSightBlink = 0.1f;
+constexpr float kSightAlpha = 0.5f;
+constexpr const char* kIdleState = "enemyIdle";
+constexpr const char* kIdleNomalState = "enemyIdleNomal";
+
+void setActive(EntityHandle handle, bool active) {
+    if (Entity* e = handle.get()) e->setActive(active);
+}
+
+void playClip(const ClipRef& clip) {
+    if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(clip);
+}
+
+void playDie() {
+    if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(s->die);
+}
+
+// The striking body's energy as it was when the contact began, before the blow slowed it.
+float blowEnergy(const Contact& contact) {
+    return 0.5f * contact.otherMass * contact.otherVelocity.sqrLength();
+}
+
+}  // namespace
+
+LaserMask* parentEnemy::sight() const {
+    Entity* e = laserMask.get();
+    return e ? e->getComponent<LaserMask>() : nullptr;
+}
+
+CircleCollider* parentEnemy::sightCircle() const {
+    Entity* e = laserMask.get();
+    return e ? e->getComponent<CircleCollider>() : nullptr;
+}
+
+SpriteRenderer* parentEnemy::sightSprite() const {
+    Entity* e = laserMask.get();
+    return e ? e->getComponent<SpriteRenderer>() : nullptr;
+}
+
+void parentEnemy::onStart() {
+    anim = entity().getComponent<Animator>();
+    transform().setLocalScale({isMove ? 1.0f : -1.0f, 1, 0});
+    showRig(isMove);
+    speed = isMove ? -speedTG : speedTG;
+    if (isIdle || isIdleNomal) speed = 0;
+    if (!anim) return;
+    if (isIdle)
+        anim->play(kIdleState);
+    else if (isIdleNomal)
+        anim->play(kIdleNomalState);
+}
+
+void parentEnemy::showRig(bool right) {
+    setActive(pivotL, !right);
+    setActive(WeaponL, !right);
+    setActive(pivotR, right);
+    setActive(WeaponR, right);
+}
+
+void parentEnemy::onUpdate() {
+    MainHomeScene* screen = MainHomeScene::instance;
+    if ((screen && screen->isLose) || isEnemyDie) return;
+    if (screen && screen->isDie) {
+        playerDead();
+        return;
+    }
+    walk();
+    if (isLaser) {
+        shootWhileSeen();
+    } else if (LaserMask* s = sight(); s && s->isHit) {
+        coolDown();
+    }
+    if (isEndHit) endHitCoolDown();
+}
+
+// Runs on every frame while the player is dead; each pending call hides the beam unless it touches
+// the body.
+void parentEnemy::playerDead() {
+    if (anim) anim->setBool("isIdle", true);
+    TaskUtil::Delay(
+        *this,
+        [this] {
+            if (SpriteRenderer* r = sightSprite(); r && !isAnim) r->setEnabled(false);
+        },
+        kSightHideDelay);
+}
+
+void parentEnemy::walk() {
+    if (isRun) return;
+    Transform& t = transform();
+    t.setPosition(t.position() + Vec3(t.right() * (speed * scene().time().deltaTime()), 0));
+}
+
+void parentEnemy::aim() {
+    Entity* hand = (isMove ? HandR : HandL).get();
+    Entity* target = posLaser.get();
+    if (!hand || !target) return;
+    const Vec2 d = (target->transform().position().xy() - hand->transform().position().xy()).normalized();
+    (isMove ? diffHumanR : diffHumanL) = Vec3(d, 0);
+    const float arm = isMove ? kRightArmAngle : kLeftArmAngle;
+    hand->transform().setRotation(arm + std::atan2(d.y, d.x) * kRadToDeg);
+}
+
+void parentEnemy::shootWhileSeen() {
+    timeShortBullet += 1;
+    aim();
+    if (timeShortBullet < kShotPace) return;
+    if (!idle())
+        ShotEnemy();
+    else if (++countBullet <= kIdleShots)
+        ShotEnemy();
+    else if (playerWalking())
+        countBullet = 0;
+    timeShortBullet = 0;
+}
+
+void parentEnemy::coolDown() {
+    if (idle()) {
+        isEndHit = true;
+        return;
+    }
+    time += scene().time().deltaTime();
+    if (time < kCoolDown) return;
+    isRun = false;
+    if (anim) anim->setEnabled(true);
+    const float rearm = transform().localScale().x > 0 ? kRearmFacingRight : kRearmFacingLeft;
+    if (time < rearm) return;
+    time = 0;
+    if (LaserMask* s = sight()) s->isHit = false;
+    rearmSight();
+}
+
+void parentEnemy::endHitCoolDown() {
+    timeHit += scene().time().deltaTime();
+    if (timeHit <= kCoolDown) return;
+    rearmSight();
+    if (anim) anim->setEnabled(true);
+    timeHit = 0;
+    isEndHit = false;
+}
+
+// Enabling the circle over a player still in the beam begins a new overlap: the sight sees again.
+void parentEnemy::rearmSight() {
+    if (CircleCollider* c = sightCircle()) c->setEnabled(true);
+}
+
+bool parentEnemy::playerWalking() {
+    const HumanMove* man = HumanMove::instance;
+    return man && man->isMove;
+}
+
+void parentEnemy::ShotEnemy() {
+    if (anim) anim->setEnabled(false);
+    isRun = true;
+    playClip(bansung);
+    if (!isMove) Log::line("isMove False");
+    Entity* muzzle = (isMove ? headGunR : headGunL).get();
+    Entity* target = (isMove ? targetPosR : targetPosL).get();
+    if (muzzle && target) launch(*muzzle, *target);
+    if (CircleCollider* c = sightCircle()) c->setEnabled(false);
+    isLaser = false;
+}
+
+void parentEnemy::launch(const Entity& muzzle, const Entity& target) {
+    const Vec3 from = muzzle.transform().position();
+    const Vec2 d = target.transform().position().xy() - from.xy();
+    Entity* shot = spawnEffect(scene(), bullet.path, from);
+    if (!shot) return;
+    shot->transform().setRotation(0);
+    LevelPlayer* level = MainHomeController::currentLevel();
+    if (Entity* holder = level ? level->parentBullet.get() : nullptr) shot->setParent(holder, true);
+    shot->transform().setRotation(90 + std::atan2(d.y, d.x) * kRadToDeg);
+    if (BulletEnemy* b = shot->getComponent<BulletEnemy>()) b->Shoot(d.normalized());
+}
+
+void parentEnemy::onContactBegin(const Contact& contact) {
+    Entity* other = contact.other.get();
+    if (!other) return;
+    if (hasAnyTag(*other, {"item", "box"})) {
+        Log::line("va cham R");
+        turnAround();
+    }
+    if (other->compareTag("stone")) EnemyHitDie(contact, kStoneBlow);
+    if (hasAnyTag(*other, {"enemy", "parentEnemy"})) EnemyHitDie(contact, kEnemyBlow);
+}
+
+void parentEnemy::onOverlapBegin(const Overlap& overlap) {
+    Entity* other = overlap.other.get();
+    if (!other) return;
+    if (hasAnyTag(*other, {"bullet", "eTNT"}) && !isEnemyDie) fullDeath();
+    if (other->compareTag("boxDie") && !isEnemyDie) quietDeath();
+    if (other->compareTag("item")) {
+        Log::line("va cham R");
+        turnAt(other->transform().position().x);
+    }
+}
+
+void parentEnemy::turnAround() {
+    flipFacing();
+    swapRig();
+}
+
+// Turning at an item also remembers where: two turning points close together box the enemy in.
+void parentEnemy::turnAt(float itemX) {
+    flipFacing();
+    if (!isMove) vColR = {itemX, 0};
+    swapRig();
+    vColL = {itemX, 0};
+}
+
+// The beam blinks out for a moment while the enemy turns.
+void parentEnemy::flipFacing() {
+    speed = -speed;
+    const Vec3 s = transform().localScale();
+    transform().setLocalScale({-s.x, s.y, 0});
+    fadeSight(0);
+    TaskUtil::Delay(*this, [this] { fadeSight(kSightAlpha); }, kSightBlink);
+}
+
+void parentEnemy::swapRig() {
+    isMove = !isMove;
+    showRig(isMove);
+}
+
+void parentEnemy::fadeSight(float alpha) {
+    SpriteRenderer* r = sightSprite();
+    if (!r) return;
+    scene().system<TweenSystem>().floatTo(
+        r->entity(), r, [r] { return r->color.a; }, [r](float a) { r->color.a = a; }, alpha, 0);
+}
+
+void parentEnemy::EnemyHitDie(const Contact& contact, float threshold) {
+    if (isEnemyDie) return;
+    if (blowEnergy(contact) > threshold) {
+        fullDeath();
+        return;
+    }
+    if (idle()) return;
+    if (isStop) {
+        slowToStandstill();
+        return;
+    }
+    const Entity* other = contact.other.get();
+    const float otherX = other ? other->transform().position().x : transform().position().x;
+    const float x = transform().position().x;
+    if ((isMove && otherX < x) || (!isMove && otherX > x)) {
+        turnAround();
+        if (!contact.points.empty()) vColR = {contact.points.front().x, 0};
+    }
+    if (vColL.x != 0 && distance(vColR, vColL) < kBoxedIn) slowToStandstill();
+}
+
+// The tween is never cancelled: a slowed enemy stays at speed 0 for good.
+void parentEnemy::slowToStandstill() {
+    TweenHandle slow = scene().system<TweenSystem>().floatTo(
+        entity(), &speed, [this] { return speed; }, [this](float v) { speed = v; }, 0, kSlowSeconds);
+    slow.onComplete([this] {
+        if (anim) anim->play(kIdleState);
+    });
+}
+
+void parentEnemy::fullDeath() {
+    TaskUtil::Delay(*this, playDie, kDieSoundDelay);
+    placeCorpse();
+    OnGunDrop();
+    setActive(objChild, false);
+    isEnemyDie = true;
+    if (auto* capsule = entity().getComponent<CapsuleCollider>()) capsule->setEnabled(false);
+    if (Body* body = entity().getComponent<Body>()) body->setSimulated(false);
+    reportDeath();
+}
+
+// A deadly box crushes the enemy: no corpse, and the guns go with the hidden body.
+void parentEnemy::quietDeath() {
+    TaskUtil::Delay(*this, playDie, kDieSoundDelay);
+    reportDeath();
+    setActive(objChild, false);
+    isEnemyDie = true;
+}
+
+void parentEnemy::reportDeath() {
+    if (LevelPlayer* level = MainHomeController::currentLevel()) level->OnCountEnemyDie();
+}
+
+void parentEnemy::placeCorpse() {
+    Entity* body = spawnEffect(scene(), corpse.path, transform().position());
+    if (!body) return;
+    body->setParent(entity().parent(), true);
+    body->transform().setLocalScale(transform().localScale());
+}
+
+void parentEnemy::OnGunDrop() {
+    Entity* gun = GunR.get();
+    if (SpriteRenderer* r = gun ? gun->getComponent<SpriteRenderer>() : nullptr) r->sortingOrder = kDroppedGunOrder;
+    for (EntityHandle weapon : {WeaponL, WeaponR}) {
+        Entity* w = weapon.get();
+        if (!w) continue;
+        w->setParent(entity().parent(), true);
+        if (Body* b = w->getComponent<Body>()) b->setSimulated(true);
+    }
+    const EntityHandle left = WeaponL, right = WeaponR;
+    TaskUtil::Delay(
+        *this,
+        [this, left, right] {
+            for (EntityHandle weapon : {left, right})
+                if (Entity* w = weapon.get()) scene().destroy(*w);
+        },
+        kDroppedGunSeconds);
+}
+
+}  // namespace carom

@@ -1,0 +1,165 @@
+#include "game/flow/level_player.h"
+
+#include <string>
+
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "game/audio/music_manager.h"
+#include "game/flow/main_home_scene.h"
+#include "game/flow/star_rating.h"
+#include "game/util/task_util.h"
+#include "game/util/widgets.h"
+
+namespace carom {
+
+namespace {
+// Input is ignored for this long after the level starts, so the tap that opened it cannot fire.
+constexpr float kAimGateDelay = 0.2f;
+// The pause between the deciding moment and the win decision / the lose popup's road.
+constexpr float kDecisionDelay = 0.5f;
+constexpr float kResultSoundDelay = 1.0f;
+
+void showFirst(const std::vector<EntityHandle>& icons, int count) {
+    for (int i = 0; i < count && i < static_cast<int>(icons.size()); ++i)
+        setShown(icons[static_cast<std::size_t>(i)], true);
+}
+
+void hideAt(const std::vector<EntityHandle>& icons, int index) {
+    if (index >= 0 && index < static_cast<int>(icons.size()))
+        setShown(icons[static_cast<std::size_t>(index)], false);
+}
+}  // namespace
+
+void LevelPlayer::onStart() {
+    isPlay = false;
+    TaskUtil::Delay(
+        *this, [this] { isAudio = true; }, kAimGateDelay);
+    countEnemy = sumEnemy;
+    countBullet = sumBullet;
+    countBulletBazoka = sumBulletBazoka;
+    OnTextCountBullet();
+    OnTextCountBulletBazoka();
+    ShowBullet();
+    ShowBulletBazoka();
+}
+
+void LevelPlayer::ChangeBullet() {
+    if (isPlay || countBullet <= 0) return;
+    --countBullet;
+    ++countBulletStar;
+    OnTextCountBullet();
+    if (MainHomeScene* screen = MainHomeScene::instance) {
+        hideAt(screen->listBullet, countBullet);
+        if (countBullet == 0) screen->OnColorGunAfter();
+    }
+}
+
+void LevelPlayer::ChangeBulletBazoka() {
+    if (isPlay || countBulletBazoka <= 0) return;
+    --countBulletBazoka;
+    ++countBazokaStar;
+    OnTextCountBulletBazoka();
+    if (MainHomeScene* screen = MainHomeScene::instance) {
+        hideAt(screen->listBulletBazoka, countBulletBazoka);
+        if (countBulletBazoka == 0) screen->OnColorBazokaAfter();
+    }
+}
+
+void LevelPlayer::showWeapon(bool gun, bool bazoka, bool grenade) {
+    isGun = gun;
+    isBazoka = bazoka;
+    isGrenade = grenade;
+    setShown(Gun, gun);
+    setShown(Bazoka, bazoka);
+    setShown(Grenade, grenade);
+}
+
+void LevelPlayer::OnGun() { showWeapon(true, false, false); }
+void LevelPlayer::OnBazoka() { showWeapon(false, true, false); }
+void LevelPlayer::OnGrenade() { showWeapon(false, false, true); }
+
+void LevelPlayer::RewardBullet() {
+    countBullet = sumBullet;
+    OnTextCountBullet();
+    ShowBullet();
+}
+
+void LevelPlayer::RewardBazoka() {
+    countBulletBazoka = sumBulletBazoka;
+    OnTextCountBulletBazoka();
+    ShowBulletBazoka();
+}
+
+void LevelPlayer::OnTextCountBullet() {
+    if (MainHomeScene* screen = MainHomeScene::instance)
+        setLabel(screen->textGun, std::to_string(countBullet));
+}
+
+void LevelPlayer::OnTextCountBulletBazoka() {
+    if (MainHomeScene* screen = MainHomeScene::instance)
+        setLabel(screen->textBazoka, std::to_string(countBulletBazoka));
+}
+
+void LevelPlayer::ShowBullet() {
+    if (MainHomeScene* screen = MainHomeScene::instance; screen && !isPlay)
+        showFirst(screen->listBullet, countBullet);
+}
+
+void LevelPlayer::ShowBulletBazoka() {
+    if (MainHomeScene* screen = MainHomeScene::instance; screen && !isPlay)
+        showFirst(screen->listBulletBazoka, countBulletBazoka);
+}
+
+void LevelPlayer::OnCountEnemyDie() {
+    --countEnemy;
+    if (MainHomeScene* screen = MainHomeScene::instance) screen->Progress();
+    if (countEnemy <= 0) CheckWin();
+}
+
+void LevelPlayer::CheckWin() {
+    TaskUtil::Delay(
+        *this, [this] { decideWin(); }, kDecisionDelay);
+}
+
+void LevelPlayer::decideWin() {
+    MainHomeScene* screen = MainHomeScene::instance;
+    if (!screen || screen->isDie) return;
+    isPlay = true;
+    StarRating rating = rateLevel(countBulletStar - sumEnemy, countBazokaStar);
+    screen->countStar = rating.stars;
+    screen->countFillAmount = rating.fill;
+    setLabel(screen->textTitleWin, rating.title);
+    // Props and the menu read this: the level is won and nothing more is to be played.
+    screen->isWin = true;
+    screen->OnCheckRate();
+}
+
+void LevelPlayer::CheckLose() {
+    isPlay = true;
+    TaskUtil::Delay(
+        *this,
+        [] {
+            if (MainHomeScene* screen = MainHomeScene::instance) screen->OnCheckLose();
+        },
+        kDecisionDelay);
+}
+
+void LevelPlayer::Trigger() {
+    Log::line("tessTrigger");
+    isPlay = true;
+}
+
+void LevelPlayer::Win(Callback<> callback) {
+    isPlay = true;
+    if (MusicManager* music = MusicManager::Instance()) music->PlayWinSound();
+    TaskUtil::Delay(
+        *this, [callback] { callback(); }, kResultSoundDelay);
+}
+
+void LevelPlayer::Lose(Callback<> callback) {
+    if (MusicManager* music = MusicManager::Instance()) music->PlayLoseSound();
+    TaskUtil::Delay(
+        *this, [callback] { callback(); }, kResultSoundDelay);
+}
+
+}  // namespace carom

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace carom {
+
+// The rules of one level, on the level's root entity: its enemy and ammunition totals, the
+// counters of play, the chosen weapon, and the decision of the win (with its stars) or the start
+// of the lose road.
+class LevelPlayer : public Component {
+  public:
+    // Set in the level template.
+    EntityHandle Human;
+    EntityHandle Gun, Bazoka, Grenade;
+    EntityHandle parentBullet;
+    int sumEnemy = 1;
+    int sumBullet = 0;
+    int sumBulletBazoka = 0;
+    bool isGun = true, isBazoka = false, isGrenade = false;
+
+    // Run time.
+    bool isPlay = false;
+    bool isAudio = false;
+    int countEnemy = 0;
+    int countBullet = 0;
+    int countBulletBazoka = 0;
+    int countBulletStar = 0;
+    int countBazokaStar = 0;
+
+    void onStart() override;
+
+    bool Bullett() const { return countBullet > 0; }
+    bool BullettBazoka() const { return countBulletBazoka > 0; }
+    // Charges one gun shot (a grenade throw too) / one bazooka shot; nothing once decided or empty.
+    void ChangeBullet();
+    void ChangeBulletBazoka();
+
+    void OnGun();
+    void OnBazoka();
+    void OnGrenade();
+
+    void RewardBullet();
+    void RewardBazoka();
+    // Shows one ammunition icon per shot left (never hides any); nothing once decided.
+    void ShowBullet();
+    void ShowBulletBazoka();
+
+    // An enemy has died; the last one schedules the win decision.
+    void OnCountEnemyDie();
+    void CheckWin();
+    void CheckLose();
+    // An item reached the level's trigger: play stops, neither won nor lost.
+    void Trigger();
+    void Win(Callback<> callback);
+    void Lose(Callback<> callback);
+
+  private:
+    void OnTextCountBullet();
+    void OnTextCountBulletBazoka();
+    void decideWin();
+    void showWeapon(bool gun, bool bazoka, bool grenade);
+};
+
+}  // namespace carom

@@ -1,0 +1,477 @@
+#include "game/flow/main_home_scene.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/canvas_scaler.h"
+#include "game/ads/bridge.h"
+#include "game/ads/interstitial_position.h"
+#include "game/audio/sound_manager.h"
+#include "game/flow/canvas_fit.h"
+#include "game/flow/level_player.h"
+#include "game/flow/main_home_controller.h"
+#include "game/menus/setting_popup.h"
+#include "game/player/human_move.h"
+#include "game/save/data_manager.h"
+#include "game/util/task_util.h"
+#include "game/util/widgets.h"
+
+namespace carom {
+
+namespace {
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kRingSeconds = 0.5f;
+// The height the menu overlay's play control rises to while the menu shows.
+constexpr float kMenuPlayHeight = 140.0f;
+constexpr Color kWalkTint{0, 1, 0, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+void playClip(const ClipRef SoundManager::*clip) {
+    if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(s->*clip);
+}
+
+void playMusic(const std::vector<ClipRef> SoundManager::*list) {
+    if (SoundManager* s = SoundManager::instance) s->PlayBackgroundSound(s->*list);
+}
+
+std::string percentText(float fraction) {
+    // Halves go to the even neighbour, as the ring's reading always has.
+    return std::to_string(static_cast<int>(std::nearbyint(fraction * 100.0f))) + "%";
+}
+
+// Tweens of a widget's value, owned by the screen (which lives for the whole run).
+TweenHandle tweenValue(Entity& owner, EntityHandle widget, float (*get)(EntityHandle),
+                       void (*set)(EntityHandle, float), float end, float seconds) {
+    return owner.scene().system<TweenSystem>().floatTo(
+        owner, widget.get(), [widget, get] { return get(widget); }, [widget, set](float v) { set(widget, v); },
+        end, seconds);
+}
+TweenHandle tweenGroupAlpha(Entity& owner, EntityHandle group, float alpha, float seconds) {
+    return tweenValue(owner, group, groupAlpha, setGroupAlpha, alpha, seconds);
+}
+TweenHandle tweenImageAlpha(Entity& owner, EntityHandle image, float alpha, float seconds) {
+    return tweenValue(owner, image, imageAlpha, setImageAlpha, alpha, seconds);
+}
+TweenHandle tweenRectY(Entity& owner, EntityHandle widget, float y, float seconds) {
+    return tweenValue(owner, widget, rectY, setRectY, y, seconds);
+}
+TweenHandle tweenTint(Entity& owner, EntityHandle image, Color tint, float seconds) {
+    return owner.scene().system<TweenSystem>().colorTo(
+        owner, image.get(), [image] { return imageColor(image); }, [image](Color c) { setImageColor(image, c); },
+        tint, seconds);
+}
+}  // namespace
+
+void MainHomeScene::onCreated() { instance = this; }
+
+void MainHomeScene::onRemoved() {
+    if (instance == this) instance = nullptr;
+}
+
+void MainHomeScene::onStart() {
+    scene().system<Input>().setMultiTouchEnabled(false);
+    SetDefaultUI();
+    OnColorGunBefor();
+    OnColorBazokaBefor();
+    if (Entity* e = canvasScaler.get())
+        if (auto* scaler = e->getComponent<CanvasScaler>()) CanvasFit::Fit(*scaler);
+}
+
+LevelPlayer* MainHomeScene::level() const { return MainHomeController::currentLevel(); }
+
+// ---- Screen fade ----
+
+void MainHomeScene::StartFadeScreen(Callback<> callback) {
+    setShown(fadeScreen, true);
+    tweenImageAlpha(entity(), fadeScreen, 1.0f, kFadeSeconds)
+        .setEase(Ease::InBack)
+        .onComplete([this, callback] {
+            EndFadeScreen();
+            callback();
+        });
+}
+
+void MainHomeScene::EndFadeScreen() {
+    EntityHandle fade = fadeScreen;
+    tweenImageAlpha(entity(), fade, 0.0f, kFadeSeconds)
+        .setEase(Ease::OutBack)
+        .onComplete([fade] { setShown(fade, false); });
+}
+
+// ---- Display ----
+
+void MainHomeScene::Progress() {
+    Log::line("tesProgress");
+    LevelPlayer* lv = level();
+    const float from = pecent;
+    pecent += 1.0f / static_cast<float>(lv && lv->sumEnemy > 0 ? lv->sumEnemy : 1);
+    EntityHandle ring = imCircle, label = textProgress;
+    // Each death tweens its own number from the previous target, so two quick deaths both count.
+    auto shown = std::make_shared<float>(from);
+    scene().system<TweenSystem>().floatTo(
+        entity(), nullptr, [shown] { return *shown; },
+        [shown, ring, label](float n) {
+            *shown = n;
+            setFillAmount(ring, n);
+            setLabel(label, percentText(n));
+        },
+        pecent, kRingSeconds);
+}
+
+void MainHomeScene::OnColorGunAfter() {
+    setImageColor(khungvuongGun, colAfter);
+    setShown(imVideoGun, true);
+}
+
+void MainHomeScene::OnColorBazokaAfter() {
+    setImageColor(khungvuongBazoka, colAfter);
+    setShown(imVideoBazoka, true);
+}
+
+void MainHomeScene::OnColorGunBefor() {
+    setImageColor(khungvuongGun, colBefor);
+    setShown(imVideoGun, false);
+}
+
+void MainHomeScene::OnColorBazokaBefor() {
+    setImageColor(khungvuongBazoka, colBefor);
+    setShown(imVideoBazoka, false);
+}
+
+void MainHomeScene::OnResetProgress() {
+    setFillAmount(imCircle, 0);
+    setLabel(textProgress, "0%");
+    pecent = 0;
+}
+
+void MainHomeScene::ResetCountBulletBazoka() {
+    for (std::size_t i = 0; i < listBullet.size(); ++i) {
+        setShown(listBullet[i], false);
+        if (i < listBulletBazoka.size()) setShown(listBulletBazoka[i], false);
+    }
+}
+
+void MainHomeScene::selectGunPanel(bool gun) {
+    setShown(khungvuongGun, gun);
+    setShown(khungvuongBazoka, !gun);
+    setShown(ScrollViewBullet, gun);
+    setShown(ScrollViewBazoka, !gun);
+}
+
+void MainHomeScene::OnRePlayGameUI() {
+    isWin = isLose = isMove = isDie = false;
+    selectGunPanel(true);
+    OnColorGunBefor();
+    OnColorBazokaBefor();
+    ResetCountBulletBazoka();
+    OnResetProgress();
+}
+
+void MainHomeScene::SetDefaultUI() {
+    UpdateMusicState();
+    UpdateSoundState();
+    playMusic(&SoundManager::listMusicGamePlay);
+}
+
+// ---- Weapon panel ----
+
+void MainHomeScene::OnGun() {
+    isMove = true;
+    if (HumanMove* man = HumanMove::instance) man->isCheck = false;
+    selectGunPanel(true);
+    LevelPlayer* lv = level();
+    if (lv) lv->OnGun();
+    playClip(&SoundManager::reGun);
+    if (lv && lv->countBullet == 0 && Bridge::instance)
+        Bridge::instance->ShowReward([this] {
+            OnColorGunBefor();
+            if (LevelPlayer* current = level()) current->RewardBullet();
+        });
+}
+
+void MainHomeScene::OnBazoka() {
+    isMove = true;
+    if (HumanMove* man = HumanMove::instance) man->isCheck = false;
+    selectGunPanel(false);
+    LevelPlayer* lv = level();
+    if (lv) lv->OnBazoka();
+    playClip(&SoundManager::reGun);
+    if (lv && lv->countBulletBazoka == 0 && Bridge::instance)
+        Bridge::instance->ShowReward([this] {
+            OnColorBazokaBefor();
+            if (LevelPlayer* current = level()) current->RewardBazoka();
+        });
+}
+
+void MainHomeScene::OnGrenade() {
+    if (HumanMove* man = HumanMove::instance) man->isCheck = false;
+    if (LevelPlayer* lv = level()) lv->OnGrenade();
+}
+
+// ---- Move buttons ----
+
+void MainHomeScene::MoveLeft() {
+    if (isDie) return;
+    playClip(&SoundManager::playMove);
+    if (HumanMove* man = HumanMove::instance) man->OnMoveLeft();
+    tweenTint(entity(), imL, kWalkTint, 0.2f);
+    setImageColor(imR, kWhite);
+}
+
+void MainHomeScene::MoveRight() {
+    if (isDie) return;
+    Log::line("move R");
+    playClip(&SoundManager::playMove);
+    if (HumanMove* man = HumanMove::instance) man->OnMoveRight();
+    setImageColor(imL, kWhite);
+    tweenTint(entity(), imR, kWalkTint, 0.2f);
+}
+
+void MainHomeScene::MoveUp() {
+    MoveUpBtn();
+    setImageColor(imL, kWhite);
+    setImageColor(imR, kWhite);
+}
+
+void MainHomeScene::MoveUpBtn() {
+    if (HumanMove* man = HumanMove::instance) {
+        man->timeMove = 0;
+        man->isCheck = true;
+        man->isMove = false;
+    }
+}
+
+void MainHomeScene::ShowImageHumanLeft() {
+    setShown(imHumanL, true);
+    setShown(imHumanR, false);
+}
+
+void MainHomeScene::ShowImageHumanRight() {
+    setShown(imHumanL, false);
+    setShown(imHumanR, true);
+}
+
+// ---- Switches ----
+
+void MainHomeScene::OnMusicButtonClick() {
+    SoundManager* s = SoundManager::instance;
+    if (!s) return;
+    s->setMusicEnable(!s->MusicEnable());
+    UpdateMusicState();
+    s->UpdateSoundBG();
+}
+
+void MainHomeScene::OnSoundButtonClick() {
+    SoundManager* s = SoundManager::instance;
+    if (!s) return;
+    s->setSoundEnable(!s->SoundEnable());
+    UpdateSoundState();
+}
+
+void MainHomeScene::UpdateMusicState() {
+    const bool on = SoundManager::instance ? SoundManager::instance->MusicEnable() : true;
+    setImageSprite(musicImage, on ? musicEnableSprite : musicDisableSprite);
+}
+
+void MainHomeScene::UpdateSoundState() {
+    const bool on = SoundManager::instance ? SoundManager::instance->SoundEnable() : true;
+    setImageSprite(soundImage, on ? soundEnableSprite : soundDisableSprite);
+}
+
+void MainHomeScene::OnSetting() {
+    if (Entity* e = settingPopup.get())
+        if (auto* popup = e->getComponent<SettingPopup>()) popup->OnOpen();
+}
+
+// ---- Menu overlay ----
+
+void MainHomeScene::freezePlayer(bool frozen) {
+    LevelPlayer* lv = level();
+    Entity* man = lv ? lv->Human.get() : nullptr;
+    if (Body* body = man ? man->getComponent<Body>() : nullptr) body->setSimulated(!frozen);
+}
+
+void MainHomeScene::clearProjectiles() {
+    LevelPlayer* lv = level();
+    Entity* holder = lv ? lv->parentBullet.get() : nullptr;
+    if (!holder) return;
+    for (Entity* projectile : holder->children()) scene().destroy(*projectile);
+}
+
+void MainHomeScene::BackMenuGamePlay() {
+    if (isDie || isWin) return;
+    isMove = true;
+    if (HumanMove* man = HumanMove::instance) man->isCheck = false;
+    freezePlayer(true);
+    clearProjectiles();
+    StartFadeScreen([this] {
+        playMusic(&SoundManager::listMusicMainMenu);
+        setShown(Image_Play, true);
+        tweenGroupAlpha(entity(), Image_Play, 1.0f, 0.5f);
+        EntityHandle button = itemPlay;
+        tweenRectY(entity(), button, kMenuPlayHeight, 0.2f).onComplete([button] { setCanvasOrder(button, 13); });
+        if (LevelPlayer* lv = level()) setShown(lv->parentBullet, true);
+    });
+}
+
+void MainHomeScene::PlayCurrentLevel() {
+    clearProjectiles();
+    playClip(&SoundManager::playButton);
+    freezePlayer(false);
+    setCanvasOrder(itemPlay, 10);
+    tweenRectY(entity(), itemPlay, rectY(PosUp), 0.2f).onComplete([this] {
+        playMusic(&SoundManager::listMusicGamePlay);
+        isMove = false;
+        EntityHandle overlay = Image_Play;
+        tweenGroupAlpha(entity(), overlay, 0.0f, 0.25f).onComplete([this, overlay] {
+            if (isLose)
+                if (LevelPlayer* lv = level()) lv->CheckLose();
+            if (isWin)
+                if (LevelPlayer* lv = level()) lv->CheckWin();
+            setShown(overlay, false);
+            setGroupAlpha(overlay, 1);
+        });
+    });
+}
+
+// ---- Results ----
+
+void MainHomeScene::OnCheckRate() {
+    // The rating prompt is asked first once it exists; until then the win popup opens at once.
+    OnCheckWin();
+}
+
+void MainHomeScene::OnCheckWin() {
+    setFillAmount(imFillAmount, 0);
+    MainHomeController* controller = MainHomeController::instance;
+    const int levelId = controller ? controller->CurrentLevelID : DataManager::CurrentLevel();
+    DataManager::SaveStars(levelId, countStar);
+    TaskUtil::Delay(*this, [this] {
+        TaskUtil::Delay(*this, [this] {
+            showPopup(popUpWin, 0.65f, [this] {
+                if (SoundManager* s = SoundManager::instance) s->PlayWin();
+                OnFillAmount();
+            });
+        }, 0.5f);
+        if (Bridge* bridge = Bridge::instance) bridge->ShoWinterstitial(InterstitialPosition::ShowWinPopup);
+    }, 0.5f);
+    Bridge::SendEventCompleteLevel(levelId);
+}
+
+void MainHomeScene::OnFillAmount() {
+    tweenValue(entity(), imFillAmount, fillAmount, setFillAmount, countFillAmount, 0.4f).from(0.0f);
+}
+
+void MainHomeScene::OnCheckLose() {
+    countSumStar = DataManager::SumStarsPassed();
+    setLabel(textStarLose, std::to_string(countSumStar));
+    const int pick = scene().random().range(0, static_cast<int>(tittleRandomsLose.size()));
+    setLabel(textTitleLose, tittleRandomsLose[static_cast<std::size_t>(pick)]);
+    TaskUtil::Delay(*this, [this] {
+        if (SoundManager* s = SoundManager::instance) s->PlayLose();
+        TaskUtil::Delay(*this, [this] { showPopup(popUpLose, 0.5f, nullptr); }, 0.65f);
+        if (Bridge* bridge = Bridge::instance) bridge->ShoWinterstitial(InterstitialPosition::ShowFailedPopup);
+    }, 0.5f);
+    MainHomeController* controller = MainHomeController::instance;
+    Bridge::SendEventCompleteLevel(controller ? controller->CurrentLevelID : DataManager::CurrentLevel());
+}
+
+void MainHomeScene::showPopup(EntityHandle popup, float fadeSeconds, Callback<> shown) {
+    setShown(popup, true);
+    tweenGroupAlpha(entity(), popup, 1.0f, fadeSeconds).onComplete([shown] { shown(); });
+}
+
+void MainHomeScene::closePopup(EntityHandle popup) {
+    setShown(popup, false);
+    setGroupAlpha(popup, 0);
+}
+
+// ---- Navigation ----
+
+void MainHomeScene::RePlay() {
+    if (isDie || isWin) return;
+    isMove = true;
+    if (HumanMove* man = HumanMove::instance) man->isCheck = false;
+    freezePlayer(true);
+    if (Entity* holder = parentItem.get())
+        for (Entity* item : holder->children()) scene().destroy(*item);
+    StartFadeScreen([this] {
+        OnRePlayGameUI();
+        if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
+    });
+    if (Bridge* bridge = Bridge::instance) bridge->ShoWinterstitial(InterstitialPosition::RePlayClick);
+}
+
+void MainHomeScene::RePlayWin() {
+    isMove = true;
+    if (HumanMove* man = HumanMove::instance) man->isMove = true;
+    StartFadeScreen([this] {
+        closePopup(popUpWin);
+        OnRePlayGameUI();
+        if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
+    });
+}
+
+void MainHomeScene::RePlayLose() {
+    isMove = true;
+    StartFadeScreen([this] {
+        closePopup(popUpLose);
+        OnRePlayGameUI();
+        if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
+    });
+}
+
+void MainHomeScene::OnClickNextLevel() {
+    if (DataManager::CurrentLevel() >= DataManager::TotalLevel) return;
+    isWin = false;
+    StartFadeScreen([this] {
+        closePopup(popUpWin);
+        OnRePlayGameUI();
+        if (MainHomeController* c = MainHomeController::instance) c->NextLevelAction();
+    });
+}
+
+void MainHomeScene::SkipLevel() {
+    if (isDie || isWin) return;
+    isMove = true;
+    if (DataManager::CurrentLevel() >= DataManager::TotalLevel) return;
+    if (Bridge* bridge = Bridge::instance)
+        bridge->ShowReward([this] {
+            freezePlayer(true);
+            StartFadeScreen([this] {
+                OnRePlayGameUI();
+                if (MainHomeController* c = MainHomeController::instance) c->SkipLevel();
+            });
+        });
+}
+
+void MainHomeScene::LoadSelect() {
+    playClip(&SoundManager::sellecLevel);
+    const int passed = DataManager::LastLevel() - 1;
+    setLabel(textComplete, std::to_string(passed) + "/" + std::to_string(DataManager::TotalLevel));
+    countSumStar = DataManager::SumStarsPassed();
+    setLabel(textStar, std::to_string(countSumStar));
+    StartFadeScreen([this] {
+        playMusic(&SoundManager::listMusicSelectLevel);
+        setShown(panel_Top, false);
+        setShown(containerSeclect, true);
+    });
+}
+
+void MainHomeScene::OnClickBackHome() {
+    StartFadeScreen([this] {
+        playMusic(&SoundManager::listMusicMainMenu);
+        setShown(panel_Top, true);
+        setShown(containerSeclect, false);
+    });
+}
+
+}  // namespace carom

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/assets/refs.h"
+#include "engine/core/callback.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace carom {
+
+class LevelPlayer;
+
+// The game screen: the heads-up display over the level (weapon panel, enemy progress ring, move
+// buttons, switches, menu overlay), the screen fade, the win and lose popups and the moves between
+// levels and screens. It also holds the flags through which the player, the enemies, the props and
+// the aiming rigs learn that the player is dead, the level lost, or a control pressed.
+class MainHomeScene : public Component {
+  public:
+    static inline MainHomeScene* instance = nullptr;
+
+    // Weapon panel.
+    EntityHandle khungvuongGun, khungvuongBazoka;
+    EntityHandle imVideoGun, imVideoBazoka;
+    EntityHandle ScrollViewBullet, ScrollViewBazoka;
+    std::vector<EntityHandle> listBullet, listBulletBazoka;
+    EntityHandle textGun, textBazoka;
+    Color colBefor{1, 1, 1, 1};
+    Color colAfter{0.6f, 0.6f, 0.6f, 1};
+    // Enemy progress ring.
+    EntityHandle imCircle, textProgress;
+    // Move buttons and the pictures of the player facing either way.
+    EntityHandle imL, imR, imHumanL, imHumanR;
+    // Switches.
+    EntityHandle musicImage, soundImage;
+    SpriteRef musicEnableSprite, musicDisableSprite, soundEnableSprite, soundDisableSprite;
+    EntityHandle settingPopup;
+    // Menu overlay.
+    EntityHandle Image_Play, itemPlay, PosUp;
+    // Screens and popups.
+    EntityHandle panel_Top, containerSeclect, listLevel, PrentLevel;
+    EntityHandle popUpWin, popUpLose, textTitleWin, textTitleLose, imFillAmount, textStarLose;
+    EntityHandle textComplete, textStar, fadeScreen, parentItem;
+    EntityHandle canvasScaler;
+
+    // Run time.
+    bool isDie = false;
+    bool isLose = false;
+    bool isMove = false;
+    bool isWin = false;
+    float pecent = 0;
+    int countStar = 0;
+    float countFillAmount = 0;
+    int countSumStar = 0;
+    std::array<std::string, 4> tittleRandomsLose{"Oh no!", "Poor fellow!", "What a pity!", "Opps!"};
+
+    void onCreated() override;
+    void onStart() override;
+    void onRemoved() override;
+
+    // Screen fade: covers the screen, runs `callback` at full cover, uncovers.
+    void StartFadeScreen(Callback<> callback);
+    void EndFadeScreen();
+
+    // Display, called by the level rules.
+    void Progress();
+    void OnColorGunAfter();
+    void OnColorBazokaAfter();
+    void OnColorGunBefor();
+    void OnColorBazokaBefor();
+    void OnResetProgress();
+    void ResetCountBulletBazoka();
+    void OnRePlayGameUI();
+    void SetDefaultUI();
+
+    // Controls.
+    void OnGun();
+    void OnBazoka();
+    void OnGrenade();
+    void MoveLeft();
+    void MoveRight();
+    void MoveUp();
+    void MoveUpBtn();
+    void ShowImageHumanLeft();
+    void ShowImageHumanRight();
+    void OnMusicButtonClick();
+    void OnSoundButtonClick();
+    void UpdateMusicState();
+    void UpdateSoundState();
+    void OnSetting();
+    void BackMenuGamePlay();
+    void PlayCurrentLevel();
+
+    // Results and navigation.
+    void OnCheckRate();
+    void OnCheckWin();
+    void OnCheckLose();
+    void OnFillAmount();
+    void RePlay();
+    void RePlayWin();
+    void RePlayLose();
+    void OnClickNextLevel();
+    void SkipLevel();
+    void LoadSelect();
+    void OnClickBackHome();
+
+  private:
+    LevelPlayer* level() const;
+    void selectGunPanel(bool gun);
+    void freezePlayer(bool frozen);
+    void clearProjectiles();
+    void closePopup(EntityHandle popup);
+    void showPopup(EntityHandle popup, float fadeSeconds, Callback<> shown);
+};
+
+}  // namespace carom

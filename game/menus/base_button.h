@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/action_ref.h"
+#include "engine/core/component.h"
+
+namespace carom {
+
+// Gives a button a short press animation with a click sound; the button's real action runs when
+// the animation has ended. Presses during the animation are dropped.
+class BaseButton : public Component {
+public:
+    std::vector<ActionRef> completedAnimCallback;
+    // The pressed size in percent of the size at rest (10 to 200).
+    float percentScale = 110;
+    bool isSound = true;
+    bool isAnimRun = false;
+
+    void ButtonClick();
+};
+
+}  // namespace carom

@@ -1,0 +1,234 @@
+#include "game/player/change_rotion.h"
+
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/audio/sound_manager.h"
+#include "game/flow/level_player.h"
+#include "game/flow/main_home_controller.h"
+#include "game/flow/main_home_scene.h"
+#include "game/player/bazoka_human.h"
+#include "game/player/bullet_human.h"
+#include "game/player/collider_head_bullet.h"
+#include "game/player/human_move.h"
+#include "game/player/press_on_ui.h"
+#include "game/util/task_util.h"
+#include "game/util/widgets.h"
+
+namespace carom {
+namespace {
+
+constexpr float kStartDelay = 0.35f;
+constexpr float kReturnToGunDelay = 1;
+// The pointer's screen point becomes a world point this far in front of the camera.
+constexpr float kPointerDepth = 10;
+// Local heights of Pos that mark a long drag: the sight's end then follows the pointer.
+constexpr float kLongDragGun = -8;
+constexpr float kLongDragGrenade = -4;
+constexpr float kMarkerLead = 0.5f;
+constexpr float kRightOffset = 90;
+constexpr float kLeftOffset = 80;
+
+Transform* transformOf(EntityHandle handle) {
+    Entity* e = handle.get();
+    return e ? &e->transform() : nullptr;
+}
+
+void play(const ClipRef& clip) {
+    if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(clip);
+}
+
+bool muzzleInWall(EntityHandle sensor) {
+    Entity* e = sensor.get();
+    const ColliderHeadBullet* c = e ? e->getComponent<ColliderHeadBullet>() : nullptr;
+    return c && c->isHitWall;
+}
+
+// A shot whose projectile cannot be made (no template, or none at its path) is not taken: it
+// makes no sound and costs no ammunition.
+bool canMake(const TemplateRef& projectile) {
+    const Assets* assets = Assets::current();
+    return !projectile.empty() && assets && assets->exists(projectile.path);
+}
+
+float degreesOf(Vec2 d) { return std::atan2(d.y, d.x) * kRadToDeg; }
+
+}  // namespace
+
+void ChangeRotion::onCreated() { instance = this; }
+
+void ChangeRotion::onRemoved() {
+    if (instance == this) instance = nullptr;
+}
+
+void ChangeRotion::onStart() {
+    v = {1, 1, 1};
+    TaskUtil::Delay(*this, [this] { isDelay = true; }, kStartDelay);
+}
+
+bool ChangeRotion::gateOpen(const LevelPlayer& level) const {
+    const HumanMove* man = HumanMove::instance;
+    const MainHomeScene* screen = MainHomeScene::instance;
+    return isDelay && level.isAudio && !level.isPlay && !(man && man->isMove) &&
+           !(screen && (screen->isDie || screen->isMove));
+}
+
+void ChangeRotion::onUpdate() {
+    LevelPlayer* level = MainHomeController::currentLevel();
+    const Input* input = scene().findSystem<Input>();
+    if (!level || !input || !gateOpen(*level)) return;
+    // A press that began on a control of the interface is the control's: no aim, no shot.
+    if (pressOnUi(scene())) return;
+    if (input->pointerWentDown()) press(*level);
+    if (input->pointerWentUp()) release(*level);
+    if (input->pointerHeld()) hold(*level, *input);
+}
+
+void ChangeRotion::showSight(EntityHandle sight) {
+    setShown(lazeGun, sight == lazeGun);
+    setShown(lazeBazoka, sight == lazeBazoka);
+    setShown(lazeGrenade, sight == lazeGrenade);
+    Entity* marker = Target.get();
+    if (!marker) return;
+    if (sight != lazeGrenade) {
+        marker->setParent(sight.get(), true);
+        marker->transform().setLocalPosition({});
+    }
+    marker->setActive(true);
+}
+
+void ChangeRotion::press(const LevelPlayer& level) {
+    if (level.isGun)
+        showSight(lazeGun);
+    else if (level.isBazoka)
+        showSight(lazeBazoka);
+    else if (level.isGrenade)
+        showSight(lazeGrenade);
+    isTest = true;
+}
+
+// Three checks one after the other, each on the level's flags as they stand then.
+void ChangeRotion::release(LevelPlayer& level) {
+    isTest = false;
+    if (level.isGun) releaseGun(level);
+    if (level.isBazoka) releaseBazoka(level);
+    if (level.isGrenade) releaseGrenade(level);
+}
+
+void ChangeRotion::releaseGun(LevelPlayer& level) {
+    setShown(lazeGun, false);
+    setShown(Target, false);
+    if (!level.Bullett() || muzzleInWall(collBullet) || !canMake(bullet)) return;
+    Log::line("ban");
+    play(bansung);
+    level.ChangeBullet();
+    fire(bullet, headGun, targetPos, level);
+}
+
+void ChangeRotion::releaseBazoka(LevelPlayer& level) {
+    setShown(lazeBazoka, false);
+    setShown(Target, false);
+    if (!level.BullettBazoka() || muzzleInWall(collBazoka) || !canMake(rocket)) return;
+    play(bazoka);
+    level.ChangeBulletBazoka();
+    fire(rocket, headBazoka, targetBazokaPos, level);
+}
+
+// A grenade is charged to the gun's ammunition, and the weapon goes back to the gun a second later.
+void ChangeRotion::releaseGrenade(LevelPlayer& level) {
+    setShown(lazeGrenade, false);
+    setShown(Target, false);
+    if (!level.Bullett() || !canMake(grenade)) return;
+    play(luudan);
+    level.ChangeBullet();
+    Entity* thrown = spawn(grenade, headGun, level);
+    if (Transform* aim = transformOf(posTargetGrenade); thrown && aim)
+        diffBullet = (thrown->transform().position().xy() - aim->position().xy()).normalized();
+    level.isGun = true;
+    setShown(level.Grenade, false);
+    TaskUtil::Delay(
+        *this,
+        [] {
+            if (LevelPlayer* l = MainHomeController::currentLevel()) {
+                l->isBazoka = false;
+                l->isGrenade = false;
+                l->OnGun();
+            }
+        },
+        kReturnToGunDelay);
+    if (thrown) thrown->transform().setRotation(degreesOf(diffBullet) - 90);
+}
+
+Entity* ChangeRotion::spawn(const TemplateRef& projectile, EntityHandle muzzle, const LevelPlayer& level) {
+    Transform* from = transformOf(muzzle);
+    Assets* assets = Assets::current();
+    Entity* shot = from && assets ? assets->instantiate(scene(), projectile.path) : nullptr;
+    if (!shot) return nullptr;
+    shot->transform().setPosition(from->position());
+    shot->transform().setRotation(0);
+    shot->setParent(level.parentBullet.get(), true);
+    return shot;
+}
+
+void ChangeRotion::fire(const TemplateRef& projectile, EntityHandle muzzle, EntityHandle ahead,
+                        const LevelPlayer& level) {
+    Transform* from = transformOf(muzzle);
+    Transform* to = transformOf(ahead);
+    if (!from || !to) return;
+    const Vec2 d = to->position().xy() - from->position().xy();
+    Entity* shot = spawn(projectile, muzzle, level);
+    if (!shot) return;
+    shot->transform().setRotation(degreesOf(d) + 90);
+    if (BulletHuman* b = shot->getComponent<BulletHuman>()) b->Shoot(d.normalized());
+    if (BazokaHuman* r = shot->getComponent<BazokaHuman>()) r->Shoot(d.normalized());
+}
+
+void ChangeRotion::hold(const LevelPlayer& level, const Input& input) {
+    const Camera* camera = Camera::main(scene());
+    if (!camera) return;
+    const Vec2 pointer = input.pointerPosition();
+    vMove = camera->screenToWorldPoint({pointer.x, pointer.y, kPointerDepth});
+    Transform* pos = transformOf(Pos);
+    Transform* marker = transformOf(Target);
+    if (pos) pos->setPosition(vMove);
+    if (!level.isGrenade) {
+        if (pos && marker && pos->localPosition().y <= kLongDragGun) {
+            marker->setPosition(pos->position());
+            marker->setLocalPosition({0, marker->localPosition().y + kMarkerLead, 0});
+        } else if (Transform* rest = transformOf(PosGun); marker && rest) {
+            marker->setPosition(rest->position());
+        }
+    } else if (isTest) {
+        Transform* rest = transformOf(PosGranade);
+        Transform* to = pos && pos->localPosition().y <= kLongDragGrenade ? pos : rest;
+        if (marker && to) marker->setPosition(to->position());
+        if (Transform* sight = transformOf(lazeGrenade)) {
+            const Vec3 s = sight->localScale();
+            v.y = s.y;
+            if (s.y < 0) {
+                v = {s.x, 1.2f + 0.4f * vMove.y, 0};
+                sight->setLocalScale(v);
+            }
+        }
+    }
+    turnArm();
+}
+
+// The pivot's local down axis is turned towards the pointer, measured from the facing's reference.
+void ChangeRotion::turnArm() {
+    const Transform* man = transformOf(human);
+    if (!man) return;
+    const bool right = man->localScale().x > 0;
+    const Transform* reference = transformOf(right ? pivotR : vPos);
+    Transform* pivot = transformOf(right ? pivotR : pivotL);
+    if (!reference || !pivot) return;
+    diff = (reference->position().xy() - vMove.xy()).normalized();
+    pivot->setRotation(degreesOf(diff) - (right ? kRightOffset : kLeftOffset));
+}
+
+}  // namespace carom

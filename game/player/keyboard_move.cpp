@@ -1,0 +1,50 @@
+#include "game/player/keyboard_move.h"
+
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "game/flow/main_home_scene.h"
+#include "game/player/human_move.h"
+
+namespace carom {
+namespace {
+
+void walk(bool left) {
+    if (MainHomeScene* screen = MainHomeScene::instance) {
+        if (left)
+            screen->MoveLeft();
+        else
+            screen->MoveRight();
+    } else if (HumanMove* man = HumanMove::instance) {
+        if (left)
+            man->OnMoveLeft();
+        else
+            man->OnMoveRight();
+    }
+}
+
+void stop() {
+    if (MainHomeScene* screen = MainHomeScene::instance)
+        screen->MoveUp();
+    else if (HumanMove* man = HumanMove::instance)
+        man->OnMoveUp();
+}
+
+}  // namespace
+
+void KeyboardMove::onUpdate() {
+    const Input* input = scene().findSystem<Input>();
+    if (!input) return;
+    const bool left = input->keyHeld(Key::Left), right = input->keyHeld(Key::Right);
+    if (left == left_ && right == right_) return;
+    const bool newLeft = left && !left_, newRight = right && !right_;
+    left_ = left;
+    right_ = right;
+    if (newLeft || newRight)
+        walk(newLeft);
+    else if (left || right)
+        walk(left);
+    else
+        stop();
+}
+
+}  // namespace carom

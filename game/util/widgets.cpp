@@ -1,0 +1,79 @@
+#include "game/util/widgets.h"
+
+#include "engine/core/entity.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+
+namespace carom {
+
+namespace {
+template <class T>
+T* widgetOf(EntityHandle handle) {
+    Entity* e = handle.get();
+    return e ? e->getComponent<T>() : nullptr;
+}
+}  // namespace
+
+void setShown(EntityHandle entity, bool shown) {
+    if (Entity* e = entity.get()) e->setActive(shown);
+}
+
+void setLabel(EntityHandle textWidget, const std::string& text) {
+    if (Text* t = widgetOf<Text>(textWidget)) t->text = text;
+}
+
+Color imageColor(EntityHandle image) {
+    Graphic* g = widgetOf<Graphic>(image);
+    return g ? g->color : Color{};
+}
+
+void setImageColor(EntityHandle image, Color color) {
+    if (Graphic* g = widgetOf<Graphic>(image)) g->color = color;
+}
+
+void setFillAmount(EntityHandle image, float fill) {
+    if (Image* i = widgetOf<Image>(image)) i->fillAmount = fill;
+}
+
+float fillAmount(EntityHandle image) {
+    Image* i = widgetOf<Image>(image);
+    return i ? i->fillAmount : 0.0f;
+}
+
+float groupAlpha(EntityHandle canvasGroup) {
+    CanvasGroup* g = widgetOf<CanvasGroup>(canvasGroup);
+    return g ? g->alpha : 0.0f;
+}
+
+void setGroupAlpha(EntityHandle canvasGroup, float alpha) {
+    if (CanvasGroup* g = widgetOf<CanvasGroup>(canvasGroup)) g->alpha = alpha;
+}
+
+float imageAlpha(EntityHandle image) { return imageColor(image).a; }
+
+void setImageAlpha(EntityHandle image, float alpha) {
+    if (Graphic* g = widgetOf<Graphic>(image)) g->color.a = alpha;
+}
+
+void setImageSprite(EntityHandle image, const SpriteRef& sprite) {
+    if (Image* i = widgetOf<Image>(image)) i->sprite = sprite;
+}
+
+void setCanvasOrder(EntityHandle canvas, int order) {
+    if (Canvas* c = widgetOf<Canvas>(canvas)) c->sortingOrder = order;
+}
+
+float rectY(EntityHandle widget) {
+    UiRect* r = widgetOf<UiRect>(widget);
+    return r ? r->currentAnchoredPosition().y : 0.0f;
+}
+
+void setRectY(EntityHandle widget, float y) {
+    if (UiRect* r = widgetOf<UiRect>(widget)) r->setAnchoredPosition({r->currentAnchoredPosition().x, y});
+}
+
+}  // namespace carom

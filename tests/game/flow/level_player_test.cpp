@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "game/flow/star_rating.h"
+#include "tests/game/flow/flow_fixture.h"
+
+namespace carom {
+namespace {
+
+struct RatingCase {
+    int gunShots;
+    int bazookaShots;
+    int stars;
+    float fill;
+    const char* title;
+};
+
+class StarTable : public ::testing::TestWithParam<RatingCase> {};
+
+// Three enemies: the gun shots beyond three and the bazooka shots decide.
+TEST_P(StarTable, RatesTheWin) {
+    const RatingCase& c = GetParam();
+    StarRating r = rateLevel(c.gunShots - 3, c.bazookaShots);
+    EXPECT_EQ(r.stars, c.stars);
+    EXPECT_FLOAT_EQ(r.fill, c.fill);
+    EXPECT_EQ(r.title, c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, StarTable,
+                         ::testing::Values(RatingCase{6, 0, 1, 0.35f, "So good!"},
+                                           RatingCase{6, 1, 0, 0.0f, "Complete!"},
+                                           RatingCase{5, 0, 2, 0.7f, "Awesome!"},
+                                           RatingCase{4, 1, 2, 0.7f, "Awesome!"},
+                                           RatingCase{4, 2, 1, 0.35f, "So good!"},
+                                           RatingCase{3, 0, 3, 1.0f, "Fantastic!"},
+                                           RatingCase{2, 1, 3, 1.0f, "Fantastic!"},
+                                           RatingCase{3, 2, 2, 0.7f, "Awesome!"},
+                                           RatingCase{3, 3, 1, 0.35f, "So good!"},
+                                           RatingCase{3, 4, 1, 0.35f, "So good!"},
+                                           RatingCase{3, 5, 0, 0.0f, "Complete!"}));
+
+class LevelRulesTest : public test::FlowTest {
+protected:
+    void SetUp() override {
+        buildScreen();
+        seconds(1.1f);
+        ASSERT_NE(level(), nullptr);
+    }
+    void killAll(LevelPlayer& lv) {
+        for (int i = 0; i < lv.sumEnemy; ++i) lv.OnCountEnemyDie();
+    }
+};
+
+TEST_F(LevelRulesTest, AWinDecisionWritesStarsAndTitleHalfASecondLater) {
+    LevelPlayer& lv = *level();
+    for (int i = 0; i < 3; ++i) lv.ChangeBullet();
+    killAll(lv);
+    seconds(0.45f);
+    EXPECT_FALSE(lv.isPlay);
+    seconds(0.1f);
+    EXPECT_TRUE(lv.isPlay);
+    EXPECT_EQ(screen->countStar, 3);
+    EXPECT_FLOAT_EQ(screen->countFillAmount, 1.0f);
+    EXPECT_EQ(text(screen->textTitleWin), "Fantastic!");
+}
+
+TEST_F(LevelRulesTest, TheLastGunShotEmptiesTheGunAndARefillRestoresIt) {
+    LevelPlayer& lv = *level();
+    screen->colAfter = {0.5f, 0.5f, 0.5f, 1};
+    for (int i = 0; i < 5; ++i) lv.ChangeBullet();
+    EXPECT_EQ(text(screen->textGun), "0");
+    EXPECT_FALSE(screen->listBullet[0].get()->activeSelf());
+    EXPECT_TRUE(screen->imVideoGun.get()->activeSelf());
+    EXPECT_EQ(screen->khungvuongGun.get()->getComponent<Image>()->color, screen->colAfter);
+    lv.ChangeBullet();
+    EXPECT_EQ(lv.countBulletStar, 5) << "an empty gun charges nothing";
+    // The rewarded refill that the gun button runs.
+    screen->OnColorGunBefor();
+    lv.RewardBullet();
+    EXPECT_EQ(text(screen->textGun), "5");
+    EXPECT_TRUE(screen->listBullet[4].get()->activeSelf());
+    EXPECT_FALSE(screen->imVideoGun.get()->activeSelf());
+    EXPECT_EQ(screen->khungvuongGun.get()->getComponent<Image>()->color, screen->colBefor);
+}
+
+TEST_F(LevelRulesTest, NothingIsChargedOnceTheTriggerStopsPlay) {
+    LevelPlayer& lv = *level();
+    LogCapture log;
+    lv.Trigger();
+    lv.ChangeBullet();
+    lv.ChangeBulletBazoka();
+    EXPECT_EQ(lv.countBullet, 5);
+    EXPECT_EQ(lv.countBulletBazoka, 2);
+    EXPECT_TRUE(log.contains("tessTrigger"));
+}
+
+TEST_F(LevelRulesTest, ThePlayersDeathBeforeTheDecisionLosesTheLevel) {
+    LevelPlayer& lv = *level();
+    killAll(lv);
+    seconds(0.3f);
+    screen->isDie = true;
+    lv.CheckLose();
+    seconds(0.5f);
+    EXPECT_FALSE(screen->isWin);
+    EXPECT_EQ(screen->countStar, 0);
+}
+
+TEST_F(LevelRulesTest, TheInputGateOpensAfterAFifthOfASecond) {
+    controller->RePlayLevel();
+    ticks(1);
+    EXPECT_FALSE(level()->isAudio);
+    seconds(0.2f);
+    EXPECT_TRUE(level()->isAudio);
+}
+
+}  // namespace
+}  // namespace carom

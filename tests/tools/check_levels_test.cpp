@@ -1,0 +1,33 @@
+#include "tools/check_levels.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/engine/assets/temp_assets.h"
+
+namespace carom {
+namespace {
+
+TEST(CheckLevels, ReadsTheExpectationsFromTheReplayHeader) {
+    test::TempAssets dir;
+    dir.write("win.replay", "# level 4\n# expect won 2 stars\n# within 900 ticks\n40 down 1 2 world\n");
+    dir.write("lose.replay", "# level 7\n# expect lost\n");
+    dir.write("none.replay", "40 down 1 2 world\n");
+    std::ostringstream out;
+    auto win = readSolution(dir.dir() / "win.replay", out);
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->level, 4);
+    EXPECT_TRUE(win->won);
+    EXPECT_EQ(win->stars, 2);
+    EXPECT_EQ(win->maxTicks, 900);
+    auto lose = readSolution(dir.dir() / "lose.replay", out);
+    ASSERT_TRUE(lose);
+    EXPECT_FALSE(lose->won);
+    EXPECT_EQ(lose->stars, 0);
+    EXPECT_FALSE(readSolution(dir.dir() / "none.replay", out));
+    EXPECT_NE(out.str().find("none.replay: no \"# level N\" line"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace carom

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace carom {
+
+class ComponentRegistry;
+
+// What a recorded solution expects of its level, read from the replay file's header comments:
+//   # level 4
+//   # expect won 3 stars      (or: # expect lost)
+//   # within 900 ticks
+struct LevelSolution {
+    std::filesystem::path file;
+    int level = 0;
+    bool won = true;
+    int stars = 3;
+    int maxTicks = 1800;
+};
+
+struct LevelResult {
+    bool won = false;
+    bool lost = false;
+    int stars = 0;
+    int ticks = 0;
+};
+
+// The header of a solution file; nothing (and a line on `out`) when it lacks the level.
+std::optional<LevelSolution> readSolution(const std::filesystem::path& file, std::ostream& out);
+
+// Plays a solution headless on the game screen, from a fresh in-memory store, with ads off,
+// until the level is decided or the tick limit passes.
+LevelResult playSolution(const std::filesystem::path& assetRoot, const ComponentRegistry& registry,
+                         const LevelSolution& solution);
+
+// Replays every "*.replay" file in `solutions` and prints one line per level: won or not, the
+// stars, the ticks it took. Returns the number of levels that missed their expected outcome.
+int checkLevels(const std::filesystem::path& assetRoot, const ComponentRegistry& registry,
+                const std::filesystem::path& solutions, std::ostream& out);
+
+}  // namespace carom
