@@ -21,7 +21,7 @@ struct PlayOptions {
     // Scripted pointer input (engine/input/replay.h describes the format).
     std::string replay;
     // The template played, a resource path under the asset root.
-    std::string scene = "Scenes/Demo";
+    std::string scene = "Scenes/MainHome";
     // The store file; carried for the saved progress.
     std::string store;
 };

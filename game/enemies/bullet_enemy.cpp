@@ -68,7 +68,8 @@ void BulletEnemy::onOverlapBegin(const Overlap& overlap) {
     CapsuleCollider* c = capsule();
     if (!c) return;
     c->setEnabled(false);
-    TaskUtil::Delay(*this, [c] { c->setEnabled(true); }, kPassEnemySeconds);
+    TaskUtil::Delay(
+        *this, [c] { c->setEnabled(true); }, kPassEnemySeconds);
 }
 
 void BulletEnemy::remove() { scene().destroy(entity()); }

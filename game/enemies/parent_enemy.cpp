@@ -90,7 +90,7 @@ void parentEnemy::onStart() {
     transform().setLocalScale({isMove ? 1.0f : -1.0f, 1, 0});
     showRig(isMove);
     speed = isMove ? -speedTG : speedTG;
-    if (isIdle || isIdleNomal) speed = 0;
+    if (idle()) speed = 0;
     if (!anim) return;
     if (isIdle)
         anim->play(kIdleState);
@@ -262,7 +262,8 @@ void parentEnemy::flipFacing() {
     const Vec3 s = transform().localScale();
     transform().setLocalScale({-s.x, s.y, 0});
     fadeSight(0);
-    TaskUtil::Delay(*this, [this] { fadeSight(kSightAlpha); }, kSightBlink);
+    TaskUtil::Delay(
+        *this, [this] { fadeSight(kSightAlpha); }, kSightBlink);
 }
 
 void parentEnemy::swapRig() {
@@ -339,7 +340,8 @@ void parentEnemy::placeCorpse() {
 
 void parentEnemy::OnGunDrop() {
     Entity* gun = GunR.get();
-    if (SpriteRenderer* r = gun ? gun->getComponent<SpriteRenderer>() : nullptr) r->sortingOrder = kDroppedGunOrder;
+    if (SpriteRenderer* r = gun ? gun->getComponent<SpriteRenderer>() : nullptr)
+        r->sortingOrder = kDroppedGunOrder;
     for (EntityHandle weapon : {WeaponL, WeaponR}) {
         Entity* w = weapon.get();
         if (!w) continue;

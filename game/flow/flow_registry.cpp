@@ -72,6 +72,7 @@ void registerScreenMethods(ComponentType<MainHomeScene>& t) {
         .method("MoveLeft", &S::MoveLeft).method("MoveRight", &S::MoveRight)
         .method("MoveUp", &S::MoveUp).method("MoveUpBtn", &S::MoveUpBtn)
         .method("OnMusicButtonClick", &S::OnMusicButtonClick).method("OnSoundButtonClick", &S::OnSoundButtonClick)
+        .method("UpdateMusicState", &S::UpdateMusicState).method("UpdateSoundState", &S::UpdateSoundState)
         .method("OnSetting", &S::OnSetting).method("BackMenuGamePlay", &S::BackMenuGamePlay)
         .method("PlayCurrentLevel", &S::PlayCurrentLevel).method("RePlay", &S::RePlay)
         .method("RePlayWin", &S::RePlayWin).method("RePlayLose", &S::RePlayLose)

@@ -237,6 +237,10 @@ void MainHomeScene::MoveRight() {
 
 void MainHomeScene::MoveUp() {
     MoveUpBtn();
+    // A quick tap must not leave a button green when its tint tween ends after the release.
+    auto& tweens = scene().system<TweenSystem>();
+    tweens.killTarget(imL.get());
+    tweens.killTarget(imR.get());
     setImageColor(imL, kWhite);
     setImageColor(imR, kWhite);
 }

@@ -170,6 +170,8 @@ void HumanMove::OnMoveUp() {
 void HumanMove::onUpdate() {
     if (dead()) return;
     const float dt = scene().time().deltaTime();
+    // The walk animation gives way to the idle one as soon as the character stops.
+    if (Animator* a = animator()) a->setBool("isMove", isMove);
     if (isMove) walk(dt);
     const Input* input = scene().findSystem<Input>();
     // A press on a control of the interface is the control's: the arm is not handed over.
