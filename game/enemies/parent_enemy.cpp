@@ -314,17 +314,23 @@ void parentEnemy::fullDeath() {
     OnGunDrop();
     setActive(objChild, false);
     isEnemyDie = true;
-    if (auto* capsule = entity().getComponent<CapsuleCollider>()) capsule->setEnabled(false);
-    if (Body* body = entity().getComponent<Body>()) body->setSimulated(false);
+    stopBody();
     reportDeath();
 }
 
-// A deadly box crushes the enemy: no corpse, and the guns go with the hidden body.
+// A deadly box crushes the enemy: no corpse, and the guns go with the hidden body. The body goes
+// too, or the box would rest on an invisible enemy and bullets would bounce off thin air.
 void parentEnemy::quietDeath() {
     TaskUtil::Delay(*this, playDie, kDieSoundDelay);
     reportDeath();
     setActive(objChild, false);
     isEnemyDie = true;
+    stopBody();
+}
+
+void parentEnemy::stopBody() {
+    if (auto* capsule = entity().getComponent<CapsuleCollider>()) capsule->setEnabled(false);
+    if (Body* body = entity().getComponent<Body>()) body->setSimulated(false);
 }
 
 void parentEnemy::reportDeath() {

@@ -95,6 +95,7 @@ private:
     void slowToStandstill();
     void fullDeath();
     void quietDeath();
+    void stopBody();
     void reportDeath();
     void placeCorpse();
 };

@@ -85,8 +85,9 @@ TEST_P(DeadlyOverlapTest, KillsOnceWithACorpseAndAFallingGunUnlessCrushed) {
     EXPECT_EQ(gun->parent(), deadly.corpse ? levelRoot : arm);
     EXPECT_EQ(part<Body>(*gun).simulated(), deadly.corpse);
     EXPECT_EQ(part<SpriteRenderer>(*gun).sortingOrder, deadly.corpse ? 4 : 7);
-    EXPECT_EQ(part<Body>(e.entity()).simulated(), !deadly.corpse);
-    EXPECT_EQ(part<CapsuleCollider>(e.entity()).enabled(), !deadly.corpse);
+    // Crushed or shot, nothing solid is left where the enemy stood.
+    EXPECT_FALSE(part<Body>(e.entity()).simulated());
+    EXPECT_FALSE(part<CapsuleCollider>(e.entity()).enabled());
     run(180);
     EXPECT_EQ(static_cast<bool>(e.WeaponR), !deadly.corpse) << "a dropped gun goes 3 s after the death";
     EXPECT_TRUE(e.entity().handle()) << "the enemy entity itself stays";
