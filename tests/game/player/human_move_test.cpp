@@ -77,8 +77,9 @@ TEST_P(DeathTest, TheCharacterCollapsesDropsItsWeaponsAndStartsTheLoseRoadOnce) 
     run(21);  // 0.5 s
     EXPECT_TRUE(screen.isLose);
     EXPECT_LT(gunEntity->transform().position().y, gunBefore - 0.05f);
-    EXPECT_LT(worldOf("Head").y, headBefore - 0.1f);
-    run(158);  // 3.15 s after the death
+    run(90);  // 2 s: the body has fallen
+    EXPECT_LT(worldOf("Head").y, headBefore - 0.5f);
+    run(68);  // 3.15 s after the death
     EXPECT_TRUE(gunEntity);
     run(2);
     EXPECT_FALSE(gunEntity);
