@@ -68,7 +68,8 @@ void ChangeRotion::onRemoved() {
 
 void ChangeRotion::onStart() {
     v = {1, 1, 1};
-    TaskUtil::Delay(*this, [this] { isDelay = true; }, kStartDelay);
+    TaskUtil::Delay(
+        *this, [this] { isDelay = true; }, kStartDelay);
 }
 
 bool ChangeRotion::gateOpen(const LevelPlayer& level) const {
@@ -219,7 +220,10 @@ void ChangeRotion::hold(const LevelPlayer& level, const Input& input) {
     turnArm();
 }
 
-// The pivot's local down axis is turned towards the pointer, measured from the facing's reference.
+// The pivot's down axis is turned towards the pointer, as seen from the facing's reference point.
+// Facing left the pivot turns 10 degrees further and the weapons sit at -80 instead of -90 in it;
+// the player template's left shoulder is set to take those back, so either way the weapon points
+// at the pointer.
 void ChangeRotion::turnArm() {
     const Transform* man = transformOf(human);
     if (!man) return;

@@ -58,7 +58,8 @@ private:
     void releaseGrenade(LevelPlayer& level);
     // A new projectile at the muzzle, under the level's projectile holder; nullptr if none was made.
     Entity* spawn(const TemplateRef& projectile, EntityHandle muzzle, const LevelPlayer& level);
-    void fire(const TemplateRef& projectile, EntityHandle muzzle, EntityHandle ahead, const LevelPlayer& level);
+    void fire(const TemplateRef& projectile, EntityHandle muzzle, EntityHandle ahead,
+              const LevelPlayer& level);
     void turnArm();
 };
 

@@ -108,8 +108,9 @@ void HumanMove::onRemoved() {
     if (instance == this) instance = nullptr;
 }
 
-// The holder keeps its own local scale as it changes pivots: the left pivot sits in a mirrored
-// shoulder, and keeping the world scale there would mirror the weapons and their aim.
+// The holder keeps its local scale as it changes pivots. The left pivot's shoulder undoes the
+// mirroring of a figure facing left, so that its arm turns the same way as the pointer; keeping
+// the holder's world scale there would mirror the weapons, and their aim, once more.
 void HumanMove::placeWeapons(bool right, bool walking) {
     const Hand& hand = right ? kRightHand : kLeftHand;
     if (Entity* holder = weapon.get()) holder->setParent((right ? pivotR : pivotL).get(), false);

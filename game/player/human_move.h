@@ -56,10 +56,11 @@ public:
     void OnMoveRight();
     void OnMoveUp();
 
+    // Dead: the screen says so, or this character has died where there is no screen to tell.
+    bool dead() const;
+
 private:
     bool facingRight() const;
-    // Dead: the screen says so, or this character has died without a screen to tell.
-    bool dead() const;
     Animator* animator() const;
     void playAnim(const char* state) const;
     Transform* facingPivot() const;

@@ -14,7 +14,7 @@ void walk(bool left) {
             screen->MoveLeft();
         else
             screen->MoveRight();
-    } else if (HumanMove* man = HumanMove::instance) {
+    } else if (HumanMove* man = HumanMove::instance; man && !man->dead()) {
         if (left)
             man->OnMoveLeft();
         else
@@ -25,7 +25,7 @@ void walk(bool left) {
 void stop() {
     if (MainHomeScene* screen = MainHomeScene::instance)
         screen->MoveUp();
-    else if (HumanMove* man = HumanMove::instance)
+    else if (HumanMove* man = HumanMove::instance; man && !man->dead())
         man->OnMoveUp();
 }
 

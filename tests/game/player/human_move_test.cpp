@@ -37,7 +37,8 @@ TEST_P(DeathTest, TheCharacterCollapsesDropsItsWeaponsAndStartsTheLoseRoadOnce) 
     MainHomeScene& screen = addScreen();
     SoundManager::instance->die = {"Audio/die"};
     run(10);
-    EntityHandle gunEntity = at(gun()).handle(), bazookaEntity = at(std::string(kWeapon) + "/Bazoka").handle();
+    EntityHandle gunEntity = at(gun()).handle(),
+                 bazookaEntity = at(std::string(kWeapon) + "/Bazoka").handle();
     EntityHandle gunSight = at(gun() + "/LazeGun").handle();
     heardSound();
     log.clear();
@@ -107,34 +108,39 @@ TEST_F(CharacterTest, ItsOwnBulletFreezesItForJustOverSixtyFiveHundredthsOfASeco
     run(10);
     Entity& shot = trigger("Bullet", "bullet", player->transform().position().xy(), {0.2f, 0.2f});
     run(1);
-    scene.destroy(shot);
     ASSERT_TRUE(log.contains("va cham"));
     EXPECT_TRUE(man->isBullet);
     EXPECT_TRUE(body().freezeX() && body().freezeY() && body().freezeRotation());
     EXPECT_TRUE(part<CapsuleCollider>(*player).isTrigger());
-    EXPECT_FALSE(log.contains("da va cham"));
-    // The capsule turning into a trigger meets the bullet afresh once: the freeze counts from there.
-    run(1);
-    log.clear();
-    run(37);
-    EXPECT_TRUE(man->isBullet);
-    run(2);
-    EXPECT_FALSE(man->isBullet);
+    scene.destroy(shot);
+    // The capsule turned trigger may meet the bullet afresh before it is gone: the freeze then
+    // counts from that last meeting.
+    int frozenAt = 0, freedAt = -1;
+    for (int tick = 1; tick <= 90 && freedAt < 0; ++tick) {
+        log.clear();
+        run(1);
+        if (log.contains("va cham")) frozenAt = tick;
+        if (!man->isBullet) freedAt = tick;
+    }
+    // The freeze ends on the first frame whose summed durations pass 0.65 s: 39 of them, summed in
+    // floats, come to a hair over it.
+    EXPECT_EQ(freedAt - frozenAt, 39);
     EXPECT_FALSE(body().freezeX() || body().freezeY());
     EXPECT_TRUE(body().freezeRotation());
     EXPECT_FALSE(part<CapsuleCollider>(*player).isTrigger());
     EXPECT_TRUE(body().simulated());
+    EXPECT_FALSE(man->dead());
 }
 
 // ---- walking and obstacles ----
 
 struct ObstacleCase {
     const char* name;
-    bool right;          // the walk that meets the obstacle
-    const char* tag;     // a "box" is struck, a "block" is overlapped
-    float moved;         // how much farther away the obstacle then goes (-1: removed)
-    bool thenRight;      // the next move button
-    bool walks;          // whether that button makes it walk
+    bool right;       // the walk that meets the obstacle
+    const char* tag;  // a "box" is struck, a "block" is overlapped
+    float moved;      // how much farther away the obstacle then goes (-1: removed)
+    bool thenRight;   // the next move button
+    bool walks;       // whether that button makes it walk
 };
 
 class ObstacleTest : public CharacterTest, public ::testing::WithParamInterface<ObstacleCase> {};
@@ -225,7 +231,8 @@ TEST_F(CharacterTest, TwoSecondsAfterTheReleaseTheArmSwingsBackEightDegreesAFram
     std::vector<float> expected;
     for (float a = 342; a >= 6; a -= 8) expected.push_back(a);
     ASSERT_EQ(swung.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(swung[i], expected[i], 1e-3f) << "frame " << i;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(swung[i], expected[i], 1e-3f) << "frame " << i;
     EXPECT_TRUE(part<Animator>(*player).enabled());
 }
 

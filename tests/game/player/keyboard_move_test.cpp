@@ -61,5 +61,15 @@ TEST_F(ArrowKeysTest, WithAGameScreenTheKeysPressItsMoveButtons) {
     EXPECT_FALSE(screen.isMove);
 }
 
+TEST_F(ArrowKeysTest, WithoutAGameScreenADeadCharacterNoLongerTurnsOrWalks) {
+    run(10);
+    trigger("Shot", "bulletEnemy", player->transform().position().xy(), {0.3f, 0.3f});
+    run(1);
+    ASSERT_TRUE(man->dead());
+    key(Key::Left, true);
+    EXPECT_TRUE(facingRight());
+    EXPECT_FALSE(man->isMove);
+}
+
 }  // namespace
 }  // namespace carom::test

@@ -50,7 +50,9 @@ void PlayerScene::key(Key k, bool down) {
     run(1);
 }
 
-MainHomeScene& PlayerScene::addScreen() { return scene.createEntity("MainHome").addComponent<MainHomeScene>(); }
+MainHomeScene& PlayerScene::addScreen() {
+    return scene.createEntity("MainHome").addComponent<MainHomeScene>();
+}
 
 Entity& PlayerScene::at(const std::string& path) const {
     Entity* e = player;
