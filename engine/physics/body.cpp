@@ -228,6 +228,11 @@ void Body::beforeStep() {
 
 bool Body::afterStep() {
     if (!body_ || !body_->IsEnabled() || body_->GetType() == b2_staticBody || !body_->IsAwake()) return false;
+    // A kinematic body at rest is placed by the game (a held weapon under a moving figure): writing
+    // its old pose back would undo what its parent's move did to it.
+    if (body_->GetType() == b2_kinematicBody && body_->GetLinearVelocity().LengthSquared() == 0 &&
+        body_->GetAngularVelocity() == 0)
+        return false;
     if (freezeX_ || freezeY_) {
         b2Vec2 p = body_->GetPosition();
         b2Vec2 v = body_->GetLinearVelocity();

@@ -51,6 +51,20 @@ TEST(Bodies, FollowTheGameMovingTheirEntityAndWriteBackAfterTheStep) {
     EXPECT_NEAR(shot.transform().localPosition().x, -3.9f, 1e-4f);
 }
 
+TEST(Bodies, AKinematicBodyAtRestFollowsAFallingParent) {
+    PhysicsScene s;
+    Entity& figure = s.body("Figure", {0, 5});
+    figure.addComponent<BoxCollider>().setSize({0.5f, 1.5f});
+    Entity& gun = s.body("Gun", {0.6f, 5});
+    gun.setParent(&figure, true);
+    part<Body>(gun).setBodyType(BodyType::Kinematic);
+    gun.addComponent<BoxCollider>().setSize({0.4f, 0.1f});
+    s.run(30);
+    EXPECT_LT(figure.transform().position().y, 4.0f) << "the figure falls";
+    EXPECT_NEAR(gun.transform().localPosition().x, 0.6f, 1e-4f);
+    EXPECT_NEAR(gun.transform().localPosition().y, 0.0f, 1e-4f) << "the held gun stays in the hand";
+}
+
 TEST(Bodies, StaticColliderWithoutBodyFollowsItsEntity) {
     PhysicsScene s;
     Entity& lift = s.wall("Lift", {0, 0}, {2, 0.2f});
