@@ -6,13 +6,15 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
 jobs="$(nproc)"
 export CTEST_OUTPUT_ON_FAILURE=1
+# Lets ccache serve builds that use precompiled headers.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 echo "== normal build"
 "$root/scripts/build.sh" build-test -DCMAKE_BUILD_TYPE= -DCAROM_WERROR=ON
 ctest --test-dir "$root/build-test" --parallel "$jobs"
 
 echo "== sanitizer build"
-"$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE=Debug -DCAROM_WERROR=ON -DCAROM_SANITIZE=ON -DCAROM_BENCH=OFF
+"$root/scripts/build.sh" build-asan -DCMAKE_BUILD_TYPE= -DCAROM_WERROR=ON -DCAROM_SANITIZE=ON -DCAROM_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --parallel "$jobs"
 echo "all tests passed in both builds"
