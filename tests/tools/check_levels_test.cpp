@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/registry.h"
+#include "engine/core/log.h"
 #include "tests/engine/assets/temp_assets.h"
+#include "tools/all_components.h"
 
 namespace carom {
 namespace {
@@ -27,6 +32,21 @@ TEST(CheckLevels, ReadsTheExpectationsFromTheReplayHeader) {
     EXPECT_EQ(lose->stars, 0);
     EXPECT_FALSE(readSolution(dir.dir() / "none.replay", out));
     EXPECT_NE(out.str().find("none.replay: no \"# level N\" line"), std::string::npos) << out.str();
+}
+
+// The shot is aimed at the ground short of the enemy: it can only win by the bounce.
+TEST(CheckLevels, ABankShotInLevelOneFiresOnceAndWins) {
+    ComponentRegistry registry;
+    registerAllComponents(registry);
+    std::ostringstream out;
+    auto solution = readSolution(CAROM_LEVEL_SOLUTIONS "/ricochet/Level_1_ground.replay", out);
+    ASSERT_TRUE(solution) << out.str();
+    LogCapture log;
+    LevelResult result = playSolution(Assets::defaultRoot(), registry, *solution);
+    EXPECT_TRUE(result.won);
+    EXPECT_EQ(result.stars, 3);
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "ban"), 1) << "one shot fired";
+    EXPECT_TRUE(log.contains("Enemy Die"));
 }
 
 }  // namespace
