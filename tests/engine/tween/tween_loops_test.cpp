@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
+#include "tests/engine/tween/tween_fixture.h"
 #include "engine/tween/tween_system.h"
 
 namespace carom {
 namespace {
 
-class TweenLoops : public ::testing::Test {
-  protected:
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) scene.tick();
-    }
-    Scene scene;
-    TweenSystem& tweens = scene.system<TweenSystem>();
-    Entity& box = scene.createEntity("box");
-};
+class TweenLoops : public test::TweenScene {};
 
 TEST_F(TweenLoops, YoyoReturnsToTheStartAfterEachPair) {
     box.transform().setPosition({0, 1, 0});

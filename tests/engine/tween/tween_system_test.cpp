@@ -7,19 +7,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
+#include "tests/engine/tween/tween_fixture.h"
 
 namespace carom {
 namespace {
 
-class TweenTest : public ::testing::Test {
-  protected:
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) scene.tick();
-    }
-    Scene scene;
-    TweenSystem& tweens = scene.system<TweenSystem>();
-    Entity& box = scene.createEntity("box");
-};
+class TweenTest : public test::TweenScene {};
 
 TEST_F(TweenTest, OutBackOvershootsThenEndsExactlyOnTheTarget) {
     box.transform().setLocalScale({0, 0, 0});
