@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -51,6 +53,29 @@ bool savePng(const Picture& picture, const std::string& path) {
     if (!ok) Log::line("cannot write screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
+}
+
+Picture loadPng(const std::string& path) {
+    Picture out;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!surface) {
+        Log::line("cannot read picture " + path + ": " + SDL_GetError());
+        return out;
+    }
+    out.width = surface->w;
+    out.height = surface->h;
+    out.argb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    SDL_LockSurface(surface);
+    for (int y = 0; y < out.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 y * surface->pitch);
+        std::copy(row, row + out.width, out.argb.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return out;
 }
 
 }  // namespace carom

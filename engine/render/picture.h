@@ -25,5 +25,7 @@ Picture boxDownscale(const Picture& big, int factor);
 
 // Writes the picture as a PNG file; false, with a log line naming the file, when it cannot.
 bool savePng(const Picture& picture, const std::string& path);
+// Reads a PNG file back; an empty picture, with a log line naming the file, when it cannot.
+Picture loadPng(const std::string& path);
 
 }  // namespace carom
