@@ -45,6 +45,31 @@ Vec3 Transform::lossyScale() const {
     return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
 }
 
+bool Transform::mirrored() const {
+    const Vec3 s = lossyScale();
+    return (s.x < 0) != (s.y < 0);
+}
+
+// The world matrix's turn with its mirror taken out: parent turn plus the local one, reversed
+// when the parent flips the drawing. Without a mirror it is exactly rotation().
+float Transform::drawnRotation() const {
+    Entity* p = owner_.parent();
+    if (!p) return localEuler_.z;
+    const Transform& up = p->transform();
+    return up.mirrored() ? up.drawnRotation() - localEuler_.z : up.drawnRotation() + localEuler_.z;
+}
+
+void Transform::setDrawnRotation(float worldDegrees) {
+    Entity* p = owner_.parent();
+    if (!p) {
+        localEuler_.z = worldDegrees;
+        return;
+    }
+    const Transform& up = p->transform();
+    const float turn = worldDegrees - up.drawnRotation();
+    localEuler_.z = up.mirrored() ? -turn : turn;
+}
+
 Vec2 Transform::right() const {
     float r = rotation() * kDegToRad;
     return {std::cos(r), std::sin(r)};

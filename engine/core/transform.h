@@ -28,6 +28,12 @@ public:
     void setRotation(float worldDegrees);
     // Product of the scales up the chain (exact for the axis-aligned scales the game uses).
     Vec3 lossyScale() const;
+    // True when the scales up the chain flip the drawing (one of the two axes is negative).
+    bool mirrored() const;
+    // The turn the entity is drawn at: under a mirrored parent a local turn shows the other way
+    // round, so this differs from rotation() there. Physics bodies follow the drawing.
+    float drawnRotation() const;
+    void setDrawnRotation(float worldDegrees);
 
     Vec2 right() const;
     Vec2 up() const;

@@ -143,7 +143,7 @@ void Body::build() {
     def.type = b2TypeOf(type_);
     const Vec3 p = transform().position();
     syncedPosition_ = p.xy();
-    syncedRotation_ = transform().rotation();
+    syncedRotation_ = transform().drawnRotation();
     def.position = toB2(syncedPosition_);
     def.angle = syncedRotation_ * kDegToRad;
     def.linearVelocity = toB2(velocity_);
@@ -193,7 +193,7 @@ void Body::applyMass() {
 
 void Body::syncPose() {
     const Vec2 p = transform().position().xy();
-    const float r = transform().rotation();
+    const float r = transform().drawnRotation();
     if (p == syncedPosition_ && r == syncedRotation_) return;
     syncedPosition_ = p;
     syncedRotation_ = r;
@@ -250,13 +250,13 @@ bool Body::afterStep() {
     Transform& t = transform();
     const b2Vec2 p = body_->GetPosition();
     t.setPosition({p.x, p.y, t.position().z});
-    t.setRotation(body_->GetAngle() * kRadToDeg);
+    t.setDrawnRotation(body_->GetAngle() * kRadToDeg);
     return true;
 }
 
 void Body::recordPose() {
     syncedPosition_ = transform().position().xy();
-    syncedRotation_ = transform().rotation();
+    syncedRotation_ = transform().drawnRotation();
 }
 
 void Body::release(WorldCore& core) {

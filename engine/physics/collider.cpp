@@ -106,7 +106,7 @@ void Collider::attach(Body* owner, const Affine2& placement) {
     } else {
         b2BodyDef def;
         ownPosition_ = transform().position().xy();
-        ownRotation_ = transform().rotation();
+        ownRotation_ = transform().drawnRotation();
         def.position = toB2(ownPosition_);
         def.angle = ownRotation_ * kDegToRad;
         host_ = core_->world().CreateBody(&def);
@@ -176,7 +176,7 @@ void Collider::destroyFixtures() {
 
 void Collider::syncOwnBody() {
     const Vec2 p = transform().position().xy();
-    const float r = transform().rotation();
+    const float r = transform().drawnRotation();
     if (p == ownPosition_ && r == ownRotation_) return;
     ownPosition_ = p;
     ownRotation_ = r;

@@ -72,8 +72,11 @@ void HingeJoint::prepare(WorldCore& core) {
     b2RevoluteJointDef def;
     def.Initialize(a, b, toB2(transform().transformPoint(anchor_)));
     def.enableLimit = useLimits_;
-    def.lowerAngle = std::min(lowerAngle_, upperAngle_) * kDegToRad;
-    def.upperAngle = std::max(lowerAngle_, upperAngle_) * kDegToRad;
+    // The limits are turns of the drawing; under a mirror the bodies turn the other way round.
+    const float lower = std::min(lowerAngle_, upperAngle_), upper = std::max(lowerAngle_, upperAngle_);
+    const bool flip = transform().mirrored();
+    def.lowerAngle = (flip ? -upper : lower) * kDegToRad;
+    def.upperAngle = (flip ? -lower : upper) * kDegToRad;
     def.collideConnected = enableCollision_;
     def.userData.pointer = userPointer(this);
     joint_ = core.world().CreateJoint(&def);

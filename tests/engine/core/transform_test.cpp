@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/scene.h"
 
 namespace carom {
@@ -46,6 +48,50 @@ TEST_F(TransformTest, MirroredParentFlipsPositionsButNotTheRightAxis) {
     // Setting a world point goes through the mirror as well.
     child.transform().setPosition({0, 2, 0});
     expectNear(child.transform().position(), {0, 2, 0});
+}
+
+struct Flip {
+    const char* name;
+    Vec2 parentScale;
+    Vec2 childScale;
+};
+
+class DrawnRotationTest : public TransformTest, public ::testing::WithParamInterface<Flip> {};
+
+// The drawn turn is the one the world matrix shows once its mirror is taken out, and setting it
+// turns the drawing to exactly that angle, whichever axes the chain flips.
+TEST_P(DrawnRotationTest, MatchesTheWorldMatrixAndRoundTrips) {
+    const Flip& f = GetParam();
+    parent.transform().setLocalScale({f.parentScale.x, f.parentScale.y, 1});
+    parent.transform().setLocalRotation(20);
+    child.transform().setLocalScale({f.childScale.x, f.childScale.y, 1});
+    child.transform().setLocalRotation(30);
+    for (float turn : {0.0f, 75.0f, -140.0f}) {
+        if (turn != 0) child.transform().setDrawnRotation(turn);
+        const Vec3 s = child.transform().lossyScale();
+        const Affine2 expected = Affine2::trs({}, child.transform().drawnRotation(), {s.x, s.y});
+        const Affine2 m = child.transform().worldMatrix();
+        EXPECT_NEAR(m.a, expected.a, 1e-4f);
+        EXPECT_NEAR(m.b, expected.b, 1e-4f);
+        EXPECT_NEAR(m.c, expected.c, 1e-4f);
+        EXPECT_NEAR(m.d, expected.d, 1e-4f);
+        if (turn != 0) {
+            EXPECT_NEAR(wrapDegrees(child.transform().drawnRotation() - turn), 0, 1e-3f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flips, DrawnRotationTest,
+                         ::testing::Values(Flip{"Plain", {1, 1}, {1, 1}}, Flip{"ParentFlipsX", {-1, 1}, {1, 1}},
+                                           Flip{"ParentFlipsY", {1, -1}, {1, 1}},
+                                           Flip{"ParentFlipsBoth", {-1, -1}, {1, 1}},
+                                           Flip{"BothFlipX", {-1, 1}, {-1, 1}}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TransformTest, WithoutAMirrorTheDrawnTurnIsTheRotation) {
+    parent.transform().setLocalRotation(33.3f);
+    child.transform().setLocalRotation(-12.7f);
+    EXPECT_EQ(child.transform().drawnRotation(), child.transform().rotation());
 }
 
 TEST_F(TransformTest, ReparentingKeepsWorldOrLocalPlacement) {
