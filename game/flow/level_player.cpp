@@ -124,6 +124,12 @@ void LevelPlayer::CheckWin() {
 void LevelPlayer::decideWin() {
     MainHomeScene* screen = MainHomeScene::instance;
     if (!screen || screen->isDie) return;
+    if (screen->menuOpen()) {
+        // Decided when play resumes (the resume runs CheckWin again), so the win popup does not
+        // open over the menu and the win is not decided twice.
+        screen->isWin = true;
+        return;
+    }
     isPlay = true;
     StarRating rating = rateLevel(countBulletStar - sumEnemy, countBazokaStar);
     screen->countStar = rating.stars;
@@ -135,6 +141,9 @@ void LevelPlayer::decideWin() {
 }
 
 void LevelPlayer::CheckLose() {
+    // A won level stays won: a late blow after the win decision (a bullet still in flight, a
+    // blast) fells the figure but opens no lose popup over the win popup.
+    if (MainHomeScene* screen = MainHomeScene::instance; screen && screen->isWin) return;
     isPlay = true;
     TaskUtil::Delay(
         *this,

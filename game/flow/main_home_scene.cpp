@@ -168,6 +168,7 @@ void MainHomeScene::selectGunPanel(bool gun) {
 
 void MainHomeScene::OnRePlayGameUI() {
     isWin = isLose = isMove = isDie = false;
+    menuOpen_ = false;
     selectGunPanel(true);
     OnColorGunBefor();
     OnColorBazokaBefor();
@@ -313,6 +314,7 @@ void MainHomeScene::clearProjectiles() {
 void MainHomeScene::BackMenuGamePlay() {
     if (isDie || isWin) return;
     isMove = true;
+    menuOpen_ = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
     freezePlayer(true);
     clearProjectiles();
@@ -336,6 +338,7 @@ void MainHomeScene::PlayCurrentLevel() {
         isMove = false;
         EntityHandle overlay = Image_Play;
         tweenGroupAlpha(entity(), overlay, 0.0f, 0.25f).onComplete([this, overlay] {
+            menuOpen_ = false;
             if (isLose)
                 if (LevelPlayer* lv = level()) lv->CheckLose();
             if (isWin)

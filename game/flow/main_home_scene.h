@@ -93,6 +93,8 @@ class MainHomeScene : public Component {
     void OnSetting();
     void BackMenuGamePlay();
     void PlayCurrentLevel();
+    // From the menu control until play has resumed: a win falling due meanwhile waits for the resume.
+    bool menuOpen() const { return menuOpen_; }
 
     // Results and navigation.
     void OnCheckRate();
@@ -114,6 +116,8 @@ class MainHomeScene : public Component {
     void clearProjectiles();
     void closePopup(EntityHandle popup);
     void showPopup(EntityHandle popup, float fadeSeconds, Callback<> shown);
+
+    bool menuOpen_ = false;
 };
 
 }  // namespace carom

@@ -68,6 +68,8 @@ protected:
         screen->imVideoBazoka = scene.createEntity("VideoBazoka", &ui).handle();
         screen->popUpWin = widget<CanvasGroup>("PopupWin", ui);
         screen->popUpWin.get()->setActive(false);
+        screen->popUpLose = widget<CanvasGroup>("PopupLose", ui);
+        screen->popUpLose.get()->setActive(false);
         screen->imFillAmount = widget<Image>("StarBar", ui);
         for (int i = 0; i < ammoIcons; ++i) {
             screen->listBullet.push_back(scene.createEntity("Bullet" + std::to_string(i), &ui).handle());

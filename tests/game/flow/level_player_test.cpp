@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "game/flow/star_rating.h"
 #include "tests/game/flow/flow_fixture.h"
@@ -103,6 +105,34 @@ TEST_F(LevelRulesTest, ThePlayersDeathBeforeTheDecisionLosesTheLevel) {
     seconds(0.5f);
     EXPECT_FALSE(screen->isWin);
     EXPECT_EQ(screen->countStar, 0);
+}
+
+TEST_F(LevelRulesTest, ALateDeathAfterTheWinKeepsTheLevelWon) {
+    LevelPlayer& lv = *level();
+    killAll(lv);
+    seconds(0.6f);
+    ASSERT_TRUE(screen->isWin);
+    screen->isDie = true;
+    lv.CheckLose();
+    seconds(2.0f);
+    EXPECT_TRUE(screen->popUpWin.get()->activeSelf());
+    EXPECT_FALSE(screen->popUpLose.get()->activeSelf());
+}
+
+TEST_F(LevelRulesTest, AWinFallingDueInTheMenuIsDecidedOnceWhenPlayResumes) {
+    LevelPlayer& lv = *level();
+    LogCapture log;
+    killAll(lv);
+    seconds(0.2f);
+    screen->BackMenuGamePlay();
+    seconds(1.5f);
+    EXPECT_FALSE(lv.isPlay);
+    EXPECT_FALSE(screen->popUpWin.get()->activeSelf());
+    screen->PlayCurrentLevel();
+    seconds(2.5f);
+    EXPECT_TRUE(lv.isPlay);
+    EXPECT_TRUE(screen->popUpWin.get()->activeSelf());
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "Complete 01"), 1);
 }
 
 TEST_F(LevelRulesTest, TheInputGateOpensAfterAFifthOfASecond) {
