@@ -6,6 +6,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/registry.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -42,6 +44,19 @@ std::function<Vec2(Vec2)> throughMainCamera(const Scene& scene) {
     };
 }
 
+// The sound goes to memory instead of the sound card, mixed in step with the ticks, so the file
+// lines up with them however fast a headless run goes.
+void captureSound() { AudioDevice::reopen(AudioDevice::Output::Loopback).setCapture(true); }
+
+bool writeSound(const std::string& path) {
+    if (!writeWav(AudioDevice::shared().capturedClip(), path)) {
+        Log::line("cannot write sound " + path);
+        return false;
+    }
+    Log::line("wrote sound " + path);
+    return true;
+}
+
 int play(const PlayOptions& o, Assets& assets) {
     Scene scene;
     assets.settings().applyLayers(scene.layers());
@@ -61,6 +76,7 @@ int play(const PlayOptions& o, Assets& assets) {
         Log::line("scene template not found: " + o.scene);
         return 1;
     }
+    if (!o.audioOut.empty()) captureSound();
     if (!assets.instantiate(scene, o.scene)) return 1;
     if (!o.replay.empty()) {
         std::optional<Replay> replay = Replay::load(o.replay);
@@ -75,6 +91,7 @@ int play(const PlayOptions& o, Assets& assets) {
         if (!app.screenshot(o.screenshot)) return 1;
         Log::line("wrote screenshot " + o.screenshot);
     }
+    if (!o.audioOut.empty() && !writeSound(o.audioOut)) return 1;
     return 0;
 }
 
@@ -90,16 +107,18 @@ void addPlayOptions(CLI::App& app, PlayOptions& o) {
            [&o](const std::string& text) {
                auto size = windowSize(text);
                if (!size)
-                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT in pixels, e.g. 540x960");
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 540x960");
                o.width = size->first;
                o.height = size->second;
            },
-           "window (or headless picture) size in pixels, WxH")
+           "window size in points (headless: the picture in pixels), WxH")
         ->type_name("WxH");
     app.add_option("--replay", o.replay, "play scripted pointer input from this file")
         ->check(CLI::ExistingFile);
     app.add_option("--scene", o.scene, "the template to play, under the asset root");
     app.add_option("--store", o.store, "the store file for saved progress");
+    app.add_option("--audio-out", o.audioOut,
+                   "write the run's sound to this wave file, mixed in step with the ticks (nothing is heard)");
 }
 
 int runPlay(const PlayOptions& options) {

@@ -24,10 +24,12 @@ struct PlayOptions {
     std::string scene = "Scenes/MainHome";
     // The store file; carried for the saved progress.
     std::string store;
+    // A wave file for the sound of the run: mixed with no sound card, one tick of sound per tick.
+    std::string audioOut;
 };
 
-// Adds --headless, --ticks N, --screenshot FILE, --window WxH, --replay FILE, --scene PATH and
-// --store PATH to the command.
+// Adds --headless, --ticks N, --screenshot FILE, --window WxH, --replay FILE, --scene PATH,
+// --store PATH and --audio-out FILE to the command.
 void addPlayOptions(CLI::App& app, PlayOptions& options);
 
 // Plays: opens the window (or the headless picture), loads the scene template through the

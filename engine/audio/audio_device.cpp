@@ -187,6 +187,8 @@ void AudioDevice::setCapture(bool on) { impl_->capturing = on; }
 
 const std::vector<float>& AudioDevice::captured() const { return impl_->capture; }
 
+AudioClip AudioDevice::capturedClip() const { return AudioClip{"captured", impl_->rate, 2, impl_->capture}; }
+
 void AudioDevice::clearCapture() { impl_->capture.clear(); }
 
 bool AudioDevice::anyPlaying() const {

@@ -47,6 +47,8 @@ class AudioDevice {
     // Loopback: keeps every mixed frame (stereo, interleaved) for checks until cleared.
     void setCapture(bool on);
     const std::vector<float>& captured() const;
+    // What was captured, as a stereo clip at the output rate (for writing out as a wave file).
+    AudioClip capturedClip() const;
     void clearCapture();
 
     // Lets every sound that does not loop finish, for at most `seconds`: a real device is waited for
