@@ -1,6 +1,6 @@
 # Precompiled headers: the standard library and the engine core for every library and program,
 # and GoogleTest on top for the tests. Each set is built once and reused by every target of its kind,
-# which roughly halves a cold build on a small machine.
+# which cuts a cold build on a two-core machine by about a quarter.
 option(CAROM_PCH "Use precompiled headers" ON)
 
 set(CAROM_PCH_HEADERS
