@@ -205,7 +205,8 @@ void MainHomeScene::OnBazoka() {
     LevelPlayer* lv = level();
     if (lv) lv->OnBazoka();
     playClip(&SoundManager::reGun);
-    if (lv && lv->countBulletBazoka == 0 && Bridge::instance)
+    // A level that gives no rockets has none to refill: a video would earn nothing.
+    if (lv && lv->countBulletBazoka == 0 && lv->sumBulletBazoka > 0 && Bridge::instance)
         Bridge::instance->ShowReward([this] {
             OnColorBazokaBefor();
             if (LevelPlayer* current = level()) current->RewardBazoka();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/ads/bridge.h"
 #include "game/flow/star_rating.h"
 #include "tests/game/flow/flow_fixture.h"
 
@@ -142,6 +143,27 @@ TEST_F(LevelRulesTest, TheInputGateOpensAfterAFifthOfASecond) {
     seconds(0.2f);
     EXPECT_TRUE(level()->isAudio);
 }
+
+class BazookaRefillTest : public test::FlowTest, public ::testing::WithParamInterface<int> {};
+
+// With ads off a refill comes at once; a level that gives no rockets has nothing to refill and
+// must not ask the player to watch a video for nothing.
+TEST_P(BazookaRefillTest, AnEmptyBazookaOffersAVideoOnlyWhenTheLevelGivesRockets) {
+    const int rockets = GetParam();
+    writeLevel(1, 3, 5, rockets);
+    buildScreen();
+    scene.createEntity("Bridge").addComponent<Bridge>().isLock = true;
+    seconds(1.1f);
+    LevelPlayer& lv = *level();
+    for (int i = 0; i < rockets; ++i) lv.ChangeBulletBazoka();
+    ASSERT_EQ(lv.countBulletBazoka, 0);
+    LogCapture log;
+    screen->OnBazoka();
+    EXPECT_EQ(log.contains("ShowReward"), rockets > 0);
+    EXPECT_EQ(lv.countBulletBazoka, rockets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rockets, BazookaRefillTest, ::testing::Values(0, 2));
 
 }  // namespace
 }  // namespace carom
