@@ -65,8 +65,15 @@ void MainHomeController::LoadLevel(int id) {
     levelRoot = root ? root->handle() : EntityHandle{};
     Log::line("tess");
     currentLevelPlayer = root ? root->getComponent<LevelPlayer>() : nullptr;
-    DataManager::setCurrentLevel(id);
     CurrentLevelID = id;
+    // A level that is not there is not saved as the current one, or every start would come back
+    // to an empty play area; the stored level stays the one chosen last.
+    if (!root) {
+        Log::line("no level template " + path + ": the stored level stays " +
+                  std::to_string(DataManager::CurrentLevel()));
+        return;
+    }
+    DataManager::setCurrentLevel(id);
 }
 
 void MainHomeController::removeLevelRoot() {

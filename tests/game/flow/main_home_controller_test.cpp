@@ -92,12 +92,12 @@ TEST_F(ControllerTest, AMissingLevelLeavesNoLevelAndNoCrash) {
     DataManager::setCurrentLevelSelect(2);
     buildScreen();
     seconds(1.1f);
+    LogCapture log;
     controller->LoadLevel(51);
     ticks(1);
+    EXPECT_TRUE(log.contains("no level template Levels/Level_51: the stored level stays 2"));
     EXPECT_EQ(level(), nullptr);
     EXPECT_EQ(controller->currentLevelPlayer, nullptr);
-    EXPECT_EQ(DataManager::CurrentLevel(), 51) << "the load's own write, as the level controller does";
-    controller->DestroyLevel();
     EXPECT_EQ(DataManager::CurrentLevel(), 2) << "with no level, the stored level falls back to the select";
 }
 
