@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ads/ads_system.h"
+#include "engine/ads/scripted_ads_provider.h"
 #include "engine/core/log.h"
 #include "game/ads/bridge.h"
 #include "game/flow/star_rating.h"
@@ -67,7 +69,7 @@ TEST_F(LevelRulesTest, AWinDecisionWritesStarsAndTitleHalfASecondLater) {
     EXPECT_EQ(text(screen->textTitleWin), "Fantastic!");
 }
 
-TEST_F(LevelRulesTest, TheLastGunShotEmptiesTheGunAndARefillRestoresIt) {
+TEST_F(LevelRulesTest, TheLastGunShotEmptiesTheGunAndAVideoRefillsIt) {
     LevelPlayer& lv = *level();
     screen->colAfter = {0.5f, 0.5f, 0.5f, 1};
     for (int i = 0; i < 5; ++i) lv.ChangeBullet();
@@ -77,9 +79,16 @@ TEST_F(LevelRulesTest, TheLastGunShotEmptiesTheGunAndARefillRestoresIt) {
     EXPECT_EQ(screen->khungvuongGun.get()->getComponent<Image>()->color, screen->colAfter);
     lv.ChangeBullet();
     EXPECT_EQ(lv.countBulletStar, 5) << "an empty gun charges nothing";
-    // The rewarded refill that the gun button runs.
-    screen->OnColorGunBefor();
-    lv.RewardBullet();
+    // The empty gun's button offers a video; with one loaded the refill comes as it starts.
+    auto provider = std::make_unique<ScriptedAdsProvider>();
+    ScriptedAdsProvider& ads = *provider;
+    scene.system<AdsSystem>().setProvider(std::move(provider));
+    scene.createEntity("Bridge").addComponent<Bridge>().units = AdUnitIds{"banner", "interstitial", "rewarded"};
+    ticks(1);
+    ASSERT_TRUE(ads.fill(AdFormat::Rewarded));
+    ticks(1);
+    screen->OnGun();
+    EXPECT_EQ(ads.showCount(AdFormat::Rewarded), 1);
     EXPECT_EQ(text(screen->textGun), "5");
     EXPECT_TRUE(screen->listBullet[4].get()->activeSelf());
     EXPECT_FALSE(screen->imVideoGun.get()->activeSelf());
