@@ -16,6 +16,7 @@
 #include "engine/physics/settings_matrix.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
+#include "game/ads/house_ads.h"
 #include "tools/all_components.h"
 
 namespace carom {
@@ -61,6 +62,7 @@ int play(const PlayOptions& o, Assets& assets) {
     Scene scene;
     assets.settings().applyLayers(scene.layers());
     scene.system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(assets.settings()));
+    installHouseAds(scene, assets);
     Application app(scene, assets.root());
     bool opened =
         o.headless ? app.openHeadless(o.width, o.height) : app.openWindow({o.width, o.height, "Carom"});

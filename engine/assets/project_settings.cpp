@@ -111,16 +111,21 @@ void ProjectSettings::readSection(const std::string& name, const nlohmann::json&
                                   std::vector<std::string>& errors) {
     if (!section.is_object()) {
         errors.push_back(
-            settingsError(quote(name), "expected an object of strings, got " + describeJson(section)));
+            settingsError(quote(name), "expected an object of settings, got " + describeJson(section)));
         return;
     }
-    auto& strings = sections_[name];
+    auto& values = sections_[name];
     for (const auto& [key, value] : section.items()) {
         if (value.is_string())
-            strings[key] = value.get<std::string>();
+            values[key] = value.get<std::string>();
+        else if (value.is_number())
+            values[key] = value.get<double>();
+        else if (value.is_boolean())
+            values[key] = value.get<bool>();
         else
-            errors.push_back(settingsError(quote(name) + ": " + quote(key),
-                                           "expected a string, got " + describeJson(value)));
+            errors.push_back(
+                settingsError(quote(name) + ": " + quote(key),
+                              "expected a string, a number or a boolean, got " + describeJson(value)));
     }
 }
 
@@ -135,10 +140,16 @@ bool ProjectSettings::layersCollide(int a, int b) const {
 
 std::string ProjectSettings::value(const std::string& section, const std::string& key,
                                    const std::string& fallback) const {
+    const SettingValue* v = entry(section, key);
+    const std::string* text = v ? std::get_if<std::string>(v) : nullptr;
+    return text ? *text : fallback;
+}
+
+const SettingValue* ProjectSettings::entry(const std::string& section, const std::string& key) const {
     auto s = sections_.find(section);
-    if (s == sections_.end()) return fallback;
+    if (s == sections_.end()) return nullptr;
     auto v = s->second.find(key);
-    return v == s->second.end() ? fallback : v->second;
+    return v == s->second.end() ? nullptr : &v->second;
 }
 
 }  // namespace carom

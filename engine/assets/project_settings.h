@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/layers.h"
@@ -13,10 +14,14 @@ namespace carom {
 
 class AssetRoot;
 
+// One value of a free section as the file writes it: a string, a number or a boolean.
+using SettingValue = std::variant<std::string, double, bool>;
+
 // The project's settings, from "settings.json" at the asset root:
 //   "layers": {"0": "Default", "8": "Bullet", ...}        names of layers 0 to 31
 //   "ignoreCollisions": [["Bullet", "Bullet"], ...]      layer pairs that do NOT collide; all others do
-//   any other key: a free section of strings by key, e.g. "ads": {"bannerId": "..."}, "links": {...}
+//   any other key: a free section of values by key (strings, numbers, booleans), e.g.
+//   "ads": {"bannerId": "...", "fillRate": 1.0}, "links": {...}
 class ProjectSettings {
 public:
     static constexpr const char* kFile = "settings";
@@ -33,9 +38,11 @@ public:
     void applyLayers(LayerTable& table) const;
     // Whether colliders on layers a and b meet; false for a layer outside 0 to 31.
     bool layersCollide(int a, int b) const;
-    // A string of a free section ("ads", "links"), or `fallback` when absent.
+    // A string of a free section ("ads", "links"), or `fallback` when absent or not a string.
     std::string value(const std::string& section, const std::string& key,
                       const std::string& fallback = "") const;
+    // A value of a free section as written, or nullptr when absent; the caller checks its type.
+    const SettingValue* entry(const std::string& section, const std::string& key) const;
 
 private:
     void readLayers(const nlohmann::json& layers, std::vector<std::string>& errors);
@@ -44,7 +51,7 @@ private:
                      std::vector<std::string>& errors);
     std::array<std::uint32_t, LayerTable::kCount> collide_;
     LayerTable layers_;
-    std::map<std::string, std::map<std::string, std::string>> sections_;
+    std::map<std::string, std::map<std::string, SettingValue>> sections_;
 };
 
 }  // namespace carom

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/demo_house_ad.h"
 #include "engine/ui/demo_list_source.h"
 #include "engine/ui/demo_popup.h"
 #include "engine/ui/image.h"
@@ -108,6 +109,7 @@ void registerDemos(ComponentRegistry& registry) {
         .field("rowCount", &DemoListSource::rowCount)
         .field("rowHeight", &DemoListSource::rowHeight)
         .field("labelPrefix", &DemoListSource::labelPrefix);
+    registry.add<DemoHouseAd>("DemoHouseAd").field("rewarded", &DemoHouseAd::rewarded);
     registry.add<DemoPopup>("DemoPopup")
         .field("panel", &DemoPopup::panel)
         .method("Open", &DemoPopup::Open)

@@ -14,7 +14,7 @@ TEST(ProjectSettings, ReadsLayersCollisionsAndFreeSections) {
     ProjectSettings s = ProjectSettings::parse(R"({
         "layers": {"0": "Default", "6": "Player", "8": "Bullet", "31": "Last"},
         "ignoreCollisions": [["Bullet", "Bullet"], ["Player", "Last"]],
-        "ads": {"bannerId": "banner-1"},
+        "ads": {"bannerId": "banner-1", "fillRate": 0.25, "testMode": true},
         "links": {"privacy": "https://example.org/privacy"}
     })",
                                                errors);
@@ -32,6 +32,12 @@ TEST(ProjectSettings, ReadsLayersCollisionsAndFreeSections) {
     EXPECT_EQ(s.value("links", "privacy"), "https://example.org/privacy");
     EXPECT_EQ(s.value("links", "store", "none"), "none");
     EXPECT_EQ(s.value("nope", "x"), "");
+    // Numbers and booleans keep their type; value() gives only strings.
+    EXPECT_EQ(s.value("ads", "fillRate", "none"), "none");
+    ASSERT_NE(s.entry("ads", "fillRate"), nullptr);
+    EXPECT_EQ(*s.entry("ads", "fillRate"), SettingValue(0.25));
+    EXPECT_EQ(*s.entry("ads", "testMode"), SettingValue(true));
+    EXPECT_EQ(s.entry("ads", "loadSeconds"), nullptr);
 
     Scene scene;
     s.applyLayers(scene.layers());
@@ -43,7 +49,7 @@ TEST(ProjectSettings, SkipsEachBadEntryWithAnError) {
     ProjectSettings s = ProjectSettings::parse(R"({
         "layers": {"3": "Water", "32": "TooFar", "07": "Padded", "4": 5},
         "ignoreCollisions": [["Water", "Lava"], ["Water"], ["Water", "Water"]],
-        "ads": {"bannerId": 3, "rewardedId": "r"},
+        "ads": {"bannerId": null, "rewardedId": "r"},
         "links": "https://example.org"
     })",
                                                errors);
@@ -52,10 +58,10 @@ TEST(ProjectSettings, SkipsEachBadEntryWithAnError) {
                   "settings.json: \"layers\": expected a layer number from 0 to 31, got \"07\"",
                   "settings.json: \"layers\": expected a layer number from 0 to 31, got \"32\"",
                   "settings.json: \"layers\": \"4\": expected a string, got number",
-                  "settings.json: \"ads\": \"bannerId\": expected a string, got number",
+                  "settings.json: \"ads\": \"bannerId\": expected a string, a number or a boolean, got null",
                   "settings.json: \"ignoreCollisions\": item 0: unknown layer \"Lava\"",
                   "settings.json: \"ignoreCollisions\": item 1: expected 2 layer names, got array of 1",
-                  "settings.json: \"links\": expected an object of strings, got string",
+                  "settings.json: \"links\": expected an object of settings, got string",
               }));
     EXPECT_EQ(s.layers().name(3), "Water");
     EXPECT_FALSE(s.layersCollide(3, 3));
