@@ -10,14 +10,17 @@
 #include "engine/core/scene.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/render_registry.h"
 
 namespace carom {
 namespace {
 
-// Runs the demo scene for 60 ticks, in a window or headless, and returns the frame it shows.
-Picture demoFrame(bool window, const std::string& name) {
+// Runs the demo scene for 60 ticks, in a window or headless, writes the frame it shows to a PNG
+// file as `carom --screenshot` does, and reads the file back. `ground` gets the pixel where the
+// main camera puts a point of the ground.
+Picture demoFrame(bool window, const std::string& name, Vec3* ground = nullptr) {
     ComponentRegistry registry;
     registerRenderComponents(registry);
     registerPhysicsComponents(registry);
@@ -30,6 +33,8 @@ Picture demoFrame(bool window, const std::string& name) {
     app.run(60);
     std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / name;
     if (!app.screenshot(file.string())) return {};
+    if (const Camera* camera = Camera::main(scene); camera && ground)
+        *ground = camera->worldToScreenPoint({0, -6.5f, 0});
     return loadPng(file.string());
 }
 
@@ -38,6 +43,15 @@ int channelGap(std::uint32_t a, std::uint32_t b) {
     for (int shift = 0; shift < 32; shift += 8)
         gap = std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu)));
     return gap;
+}
+
+TEST(Screenshot, TheHeadlessDemoFrameShowsTheGroundWhereTheCameraPutsIt) {
+    Vec3 ground;
+    Picture frame = demoFrame(false, "headless_demo_pixels.png", &ground);
+    ASSERT_EQ(frame.width, 270);
+    ASSERT_EQ(frame.height, 480);
+    EXPECT_EQ(frame.pixel(static_cast<int>(ground.x), static_cast<int>(ground.y)), 0xFF3D4A5Cu);
+    EXPECT_NEAR(frame.color(135, 2).b, Camera::kSkyTop.b, 0.01f);  // the sky above the title
 }
 
 // Run under a display (CTest runs it again under Xvfb): the window draws what headless draws.
