@@ -69,7 +69,7 @@ void MainHomeController::LoadLevel(int id) {
     // A level that is not there is not saved as the current one, or every start would come back
     // to an empty play area; the stored level stays the one chosen last.
     if (!root) {
-        Log::line("no level template " + path + ": the stored level stays " +
+        Log::line("level " + path + " did not load (missing or broken): the stored level stays " +
                   std::to_string(DataManager::CurrentLevel()));
         return;
     }

@@ -95,7 +95,7 @@ TEST_F(ControllerTest, AMissingLevelLeavesNoLevelAndNoCrash) {
     LogCapture log;
     controller->LoadLevel(51);
     ticks(1);
-    EXPECT_TRUE(log.contains("no level template Levels/Level_51: the stored level stays 2"));
+    EXPECT_TRUE(log.contains("level Levels/Level_51 did not load (missing or broken): the stored level stays 2"));
     EXPECT_EQ(level(), nullptr);
     EXPECT_EQ(controller->currentLevelPlayer, nullptr);
     EXPECT_EQ(DataManager::CurrentLevel(), 2) << "with no level, the stored level falls back to the select";
