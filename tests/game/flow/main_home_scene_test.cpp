@@ -84,5 +84,17 @@ TEST_F(ScreenTest, ReplayingTheInterfaceClearsTheLevelsLooks) {
     for (EntityHandle icon : screen->listBullet) EXPECT_FALSE(icon.get()->activeSelf());
 }
 
+// A tap shorter than the tint's 0.2 s must not leave the button green once the tint would end.
+TEST_F(ScreenTest, AQuickTapOnAMoveButtonLeavesNoTint) {
+    Entity& panel = scene.createEntity("Panel");
+    screen->imL = widget<Image>("MoveLeft", panel);
+    screen->MoveLeft();
+    ticks(3);
+    EXPECT_NE(screen->imL.get()->getComponent<Image>()->color, Color{}) << "tinting while held";
+    screen->MoveUp();
+    seconds(0.3f);
+    EXPECT_EQ(screen->imL.get()->getComponent<Image>()->color, Color{});
+}
+
 }  // namespace
 }  // namespace carom
