@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
+#include "engine/tween/tween_system.h"
 #include "tests/engine/physics/physics_scene.h"
 
 namespace carom::test {
@@ -98,21 +97,15 @@ TEST(Overlaps, ABodyThatIsNotSimulatedHasNoOverlaps) {
     EXPECT_LT(gun.transform().position().y, 0.0f);
 }
 
-// Grows its own circle from 0 to 3 over 0.35 s, one step per tick, as a blast does.
-class Blast : public Component {
-public:
-    void onUpdate() override {
-        elapsed += scene().time().deltaTime();
-        part<CircleCollider>(entity()).setRadius(3.0f * std::min(elapsed / 0.35f, 1.0f));
-    }
-    float elapsed = 0;
-};
-
 TEST(Overlaps, GrowingBlastBeginsWithWhatItReachesOnceEach) {
     PhysicsScene s;
     Entity& blast = s.ball("Blast", {0, 0}, 0, BodyType::Kinematic);
-    part<CircleCollider>(blast).setTrigger(true);
-    blast.addComponent<Blast>();
+    auto& circle = part<CircleCollider>(blast);
+    circle.setTrigger(true);
+    // As a blast does: a tween grows its circle from 0 to 3 over 0.35 s.
+    s.scene.system<TweenSystem>().floatTo(
+        blast, &circle, [&circle] { return circle.radius(); }, [&circle](float r) { circle.setRadius(r); }, 3.0f,
+        0.35f);
     Listener& onBlast = s.listen(blast);
     std::vector<Listener*> near;
     for (float x : {1.0f, 2.0f, 2.8f}) {
