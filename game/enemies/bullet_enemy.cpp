@@ -81,11 +81,8 @@ void BulletEnemy::impact() {
 
 // The mark moves with the body part that was struck.
 void BulletEnemy::markBlood(Entity& bodyPart) {
-    Entity* blood = spawnEffect(scene(), kBloodEffect, transform().position());
-    if (!blood) return;
-    blood->transform().setRotation(0);
-    blood->setParent(&bodyPart, true);
-    blood->transform().setLocalScale({kBloodScale, kBloodScale, kBloodScale});
+    if (Entity* blood = spawnMark(scene(), kBloodEffect, transform().position(), bodyPart, kBloodScale))
+        blood->transform().setRotation(0);
 }
 
 }  // namespace carom

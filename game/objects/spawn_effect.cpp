@@ -13,4 +13,12 @@ Entity* spawnEffect(Scene& scene, const std::string& path, Vec3 position) {
     return effect;
 }
 
+Entity* spawnMark(Scene& scene, const std::string& path, Vec3 position, Entity& host, float scale) {
+    Entity* mark = spawnEffect(scene, path, position);
+    if (!mark) return nullptr;
+    mark->setParent(&host, true);
+    mark->transform().setLocalScale({scale, scale, scale});
+    return mark;
+}
+
 }  // namespace carom

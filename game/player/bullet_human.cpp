@@ -81,10 +81,7 @@ void BulletHuman::remove() { scene().destroy(entity()); }
 
 // The mark goes where the bullet struck and then moves with the enemy.
 void BulletHuman::markBlood(Entity& enemy) {
-    Entity* blood = spawnEffect(scene(), kBloodEffect, transform().position());
-    if (!blood) return;
-    blood->setParent(&enemy, true);
-    blood->transform().setLocalScale({kBloodScale, kBloodScale, kBloodScale});
+    spawnMark(scene(), kBloodEffect, transform().position(), enemy, kBloodScale);
 }
 
 // The new course comes from the last commanded direction, not from what the physics left of the
