@@ -45,29 +45,26 @@ Vec3 Transform::lossyScale() const {
     return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
 }
 
-bool Transform::mirrored() const {
-    const Vec3 s = lossyScale();
-    return (s.x < 0) != (s.y < 0);
-}
+bool Transform::mirrored() const { return drawnTurn().flips; }
 
 // The world matrix's turn with its mirror taken out: parent turn plus the local one, reversed
-// when the parent flips the drawing. Without a mirror it is exactly rotation().
-float Transform::drawnRotation() const {
+// when the parent flips the drawing. Without a mirror it is exactly rotation(). One walk up the
+// chain gives both the turn and whether the chain down to here flips.
+Transform::DrawnTurn Transform::drawnTurn() const {
     Entity* p = owner_.parent();
-    if (!p) return localEuler_.z;
-    const Transform& up = p->transform();
-    return up.mirrored() ? up.drawnRotation() - localEuler_.z : up.drawnRotation() + localEuler_.z;
+    DrawnTurn up = p ? p->transform().drawnTurn() : DrawnTurn{};
+    up.degrees = up.flips ? up.degrees - localEuler_.z : up.degrees + localEuler_.z;
+    up.flips = up.flips != ((localScale_.x < 0) != (localScale_.y < 0));
+    return up;
 }
+
+float Transform::drawnRotation() const { return drawnTurn().degrees; }
 
 void Transform::setDrawnRotation(float worldDegrees) {
     Entity* p = owner_.parent();
-    if (!p) {
-        localEuler_.z = worldDegrees;
-        return;
-    }
-    const Transform& up = p->transform();
-    const float turn = worldDegrees - up.drawnRotation();
-    localEuler_.z = up.mirrored() ? -turn : turn;
+    const DrawnTurn up = p ? p->transform().drawnTurn() : DrawnTurn{};
+    const float turn = worldDegrees - up.degrees;
+    localEuler_.z = up.flips ? -turn : turn;
 }
 
 Vec2 Transform::right() const {

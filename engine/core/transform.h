@@ -44,6 +44,11 @@ public:
     Vec2 inverseTransformPoint(Vec2 world) const { return worldMatrix().inverse().apply(world); }
 
 private:
+    struct DrawnTurn {
+        float degrees = 0;
+        bool flips = false;
+    };
+    DrawnTurn drawnTurn() const;
     Affine2 parentMatrix() const;
     float parentRotation() const;
     float parentZ() const;
