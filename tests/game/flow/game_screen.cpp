@@ -1,0 +1,114 @@
+#include "tests/game/flow/game_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/settings_matrix.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/ads/bridge.h"
+#include "game/ads/house_ads.h"
+#include "game/save/prefs.h"
+#include "tools/all_components.h"
+
+namespace carom::test {
+
+namespace {
+constexpr const char* kGameScreen = "Scenes/MainHome";
+// Start-up fade and the level's own gates, with room to spare.
+constexpr int kStartTicks = 90;
+// A BaseButton runs its action 0.1 s after the click.
+constexpr int kPressAnimationTicks = 8;
+}  // namespace
+
+GameScreen::GameScreen() {
+    registerAllComponents(registry_);
+    Prefs::use(store_.get());
+    assets_ = std::make_unique<Assets>(Assets::defaultRoot(), registry_);
+    Assets::setCurrent(assets_.get());
+}
+
+GameScreen::~GameScreen() {
+    scene_.reset();
+    Bridge::startLocked = false;
+    Assets::setCurrent(nullptr);
+    Prefs::use(nullptr);
+    Screen::setSize(540, 960);
+}
+
+void GameScreen::start(Options options) {
+    options_ = options;
+    scene_.reset();
+    Screen::setSize(options.width, options.height);
+    Bridge::startLocked = !options.ads;
+    scene_ = std::make_unique<Scene>();
+    assets_->settings().applyLayers(scene_->layers());
+    scene_->system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(assets_->settings()));
+    if (options.ads) installHouseAds(*scene_, *assets_);
+    ASSERT_NE(assets_->instantiate(*scene_, kGameScreen), nullptr);
+    ticks(kStartTicks);
+}
+
+void GameScreen::ticks(int n) {
+    for (int i = 0; i < n; ++i) scene_->tick();
+}
+
+Vec2 GameScreen::middleOf(const std::string& path) const {
+    Entity* e = scene_->find(path);
+    EXPECT_NE(e, nullptr) << path;
+    UiRect* rect = e ? e->getComponent<UiRect>() : nullptr;
+    Vec2 c = rect ? rect->screenBox().center() : Vec2{};
+    return {c.x, static_cast<float>(Screen::height()) - c.y};
+}
+
+Vec2 GameScreen::screenOf(Vec2 world) const {
+    const Camera* camera = Camera::main(*scene_);
+    return camera ? camera->worldToScreenPoint({world, 0}).xy() : world;
+}
+
+void GameScreen::tapAt(Vec2 at) {
+    Input& input = scene_->system<Input>();
+    input.queue(PointerEvent{PointerAction::Down, at});
+    scene_->tick();
+    input.queue(PointerEvent{PointerAction::Up, at});
+    scene_->tick();
+    ticks(kPressAnimationTicks);
+}
+
+void GameScreen::tap(const std::string& path) { tapAt(middleOf(path)); }
+
+void GameScreen::drag(Vec2 fromWorld, Vec2 toWorld, int steps) {
+    Input& input = scene_->system<Input>();
+    input.queue(PointerEvent{PointerAction::Down, screenOf(fromWorld)});
+    scene_->tick();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        input.queue(PointerEvent{PointerAction::Move, screenOf(fromWorld + (toWorld - fromWorld) * t)});
+        scene_->tick();
+    }
+    input.queue(PointerEvent{PointerAction::Up, screenOf(toWorld)});
+    scene_->tick();
+}
+
+void GameScreen::key(Key k, bool down) {
+    scene_->system<Input>().queue(KeyEvent{k, down});
+    scene_->tick();
+}
+
+bool GameScreen::shown(const std::string& path) const {
+    Entity* e = scene_->find(path);
+    return e && e->activeInHierarchy();
+}
+
+std::string GameScreen::text(const std::string& path) const {
+    Entity* e = scene_->find(path);
+    Text* t = e ? e->getComponent<Text>() : nullptr;
+    return t ? t->text : std::string{};
+}
+
+int GameScreen::levelNumber() const { return MainHomeController::instance ? controller().CurrentLevelID : 0; }
+
+}  // namespace carom::test
