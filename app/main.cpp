@@ -11,6 +11,7 @@
 #include "engine/store/store.h"
 #include "engine/store/store_path.h"
 #include "game/ads/bridge.h"
+#include "game/flow/level_catalog.h"
 #include "game/save/data_manager.h"
 #include "game/save/prefs.h"
 #include "tools/all_components.h"
@@ -75,12 +76,20 @@ int main(int argc, char** argv) {
     if (*checkLevels) return carom::checkLevels(assetDir, registry, solutions, std::cout) == 0 ? 0 : 1;
     if (*sandbox) return carom::runSandbox(assetDir, registry, sandboxScene, sandboxTicks, std::cout);
 
+    carom::Assets assets(assetDir, registry);
+    carom::Assets::setCurrent(&assets);
+    // A level that is not there is refused before anything is stored.
+    if (start.level > 0 && !carom::LevelCatalog::loads(start.level)) {
+        carom::Log::line("--level " + std::to_string(start.level) + ": " + carom::LevelCatalog::pathOf(start.level) +
+                         " is missing or broken; the levels here are 1 to " +
+                         std::to_string(carom::LevelCatalog::last()));
+        carom::Assets::setCurrent(nullptr);
+        return 1;
+    }
     std::unique_ptr<carom::Store> store =
         carom::Store::open(play.store.empty() ? carom::defaultStorePath() : play.store);
     carom::Prefs::use(store.get());
     applyStart(start);
-    carom::Assets assets(assetDir, registry);
-    carom::Assets::setCurrent(&assets);
     int code = carom::runPlay(play);
     carom::Assets::setCurrent(nullptr);
     carom::Prefs::use(nullptr);

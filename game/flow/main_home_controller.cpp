@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "game/ads/bridge.h"
 #include "game/ads/interstitial_position.h"
+#include "game/flow/level_catalog.h"
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_scene.h"
 #include "game/save/data_manager.h"
@@ -32,12 +33,38 @@ LevelPlayer* MainHomeController::currentLevel() {
     return c->currentLevelPlayer;
 }
 
+namespace {
+
+// A stored level that is not a level here (a damaged or foreign store) is put back in range
+// before anything plays it, so the game never starts on an empty play area.
+void mendStored(const char* key, int (*get)(), void (*set)(int)) {
+    const int stored = get();
+    const int mended = LevelCatalog::nearest(stored);
+    if (mended == stored) return;
+    Log::line(std::string("stored ") + key + " " + std::to_string(stored) + " is not a level here (1 to " +
+              std::to_string(LevelCatalog::last()) + "): mended to " + std::to_string(mended));
+    set(mended);
+}
+
+}  // namespace
+
+bool MainHomeController::HasNextLevel() const {
+    const int next = DataManager::CurrentLevel() + 1;
+    if (LevelCatalog::loads(next)) return true;
+    Log::line("no level after " + std::to_string(DataManager::CurrentLevel()) + ": " + LevelCatalog::pathOf(next) +
+              " is missing or broken; the player stays on this level");
+    return false;
+}
+
 void MainHomeController::onStart() {
     if (unlockAllLevel) {
         DataManager::setLastLevel(DataManager::TotalLevel);
-        DataManager::setCurrentLevel(DataManager::TotalLevel);
+        // The game's last level, or the last one there is while the set is not complete.
+        DataManager::setCurrentLevel(LevelCatalog::nearest(DataManager::TotalLevel));
     }
     if (isTest) return;
+    mendStored("CURRENT_LEVEL", &DataManager::CurrentLevel, &DataManager::setCurrentLevel);
+    mendStored("CURRENT_LEVEL_SELECT", &DataManager::CurrentLevelSelect, &DataManager::setCurrentLevelSelect);
     MainHomeScene* s = screen();
     if (!s) {
         StartLevel();
@@ -101,6 +128,7 @@ void MainHomeController::RePlayLevel() {
 }
 
 void MainHomeController::SkipLevel() {
+    if (!HasNextLevel()) return;
     removeLevelRoot();
     DataManager::setCurrentLevel(DataManager::CurrentLevel() + 1);
     CurrentLevelID = DataManager::CurrentLevel();
@@ -109,6 +137,7 @@ void MainHomeController::SkipLevel() {
 }
 
 void MainHomeController::NextLevelAction() {
+    if (!HasNextLevel()) return;
     DataManager::setCurrentLevel(DataManager::CurrentLevel() + 1);
     if (DataManager::LastLevel() < DataManager::CurrentLevel()) DataManager::setLastLevel(DataManager::CurrentLevel());
     PlayNextLevel();
@@ -143,6 +172,7 @@ void MainHomeController::PlaySeLectLevel() {
 }
 
 void MainHomeController::ClosePopUpLv() {
+    if (!HasNextLevel()) return;
     DataManager::setCurrentLevel(DataManager::CurrentLevel() + 1);
     DataManager::setCurrentLevelSelect(DataManager::CurrentLevel());
     PlaySeLectLevel();

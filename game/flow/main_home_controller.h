@@ -41,6 +41,10 @@ public:
     void PlaySeLectLevel();
     void ClosePopUpLv();
 
+    // Whether the level after the stored one loads; logs why not. Skip, next and the select
+    // screen's advance all stay on the current level without one.
+    bool HasNextLevel() const;
+
     // The current level's rules, or nullptr when none is loaded (or it was removed).
     static LevelPlayer* currentLevel();
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/input/input.h"
+#include "engine/input/replay.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/settings_matrix.h"
 #include "engine/render/camera.h"
@@ -49,11 +52,30 @@ void GameScreen::start(Options options) {
     scene_->system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(assets_->settings()));
     if (options.ads) installHouseAds(*scene_, *assets_);
     ASSERT_NE(assets_->instantiate(*scene_, kGameScreen), nullptr);
+    if (!options.replay.empty()) {
+        std::optional<Replay> replay = Replay::load(options.replay);
+        ASSERT_TRUE(replay.has_value()) << options.replay;
+        scene_->system<Input>().play(std::move(*replay), [this](Vec2 world) { return screenOf(world); });
+    }
     ticks(kStartTicks);
 }
 
 void GameScreen::ticks(int n) {
     for (int i = 0; i < n; ++i) scene_->tick();
+}
+
+bool GameScreen::runUntilDecided(int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (screen().isWin || screen().isDie) return true;
+        scene_->tick();
+    }
+    return screen().isWin || screen().isDie;
+}
+
+std::string solutionOf(int level) {
+    // tests/levels, beside this file's folder.
+    const std::filesystem::path levels = std::filesystem::path(__FILE__).parent_path() / "../../levels";
+    return (levels / ("Level_" + std::to_string(level) + ".replay")).string();
 }
 
 Vec2 GameScreen::middleOf(const std::string& path) const {

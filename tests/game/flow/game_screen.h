@@ -25,6 +25,8 @@ public:
         int height = 960;
         // The desktop's house ads behind the ads SDK; off means advertising is locked.
         bool ads = false;
+        // A recorded input script played from the screen's first tick (world points).
+        std::string replay;
     };
 
     GameScreen();
@@ -39,6 +41,8 @@ public:
     void restart() { start(options_); }
 
     void ticks(int n);
+    // Ticks until the level is won or the player has died, at most `limit`; false if neither.
+    bool runUntilDecided(int limit);
     void seconds(float s) { ticks(static_cast<int>(s * 60.0f + 0.5f)); }
 
     // The middle of a widget, as a screen point (pixels, y downwards).
@@ -70,6 +74,9 @@ private:
     std::unique_ptr<Scene> scene_;
     Options options_;
 };
+
+// The recorded solution of level `level` in tests/levels/.
+std::string solutionOf(int level);
 
 // Paths of the game screen's controls.
 namespace paths {
