@@ -41,6 +41,8 @@ struct Application::Impl {
         if (pause.set(reason, holds)) scene.setApplicationPaused(pause.paused());
     }
 
+    // A desktop window that only loses the focus plays on, as desktop games do; minimising it
+    // (or the system sending it to the background) pauses.
     void windowEvent(const SDL_WindowEvent& e) {
         switch (e.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -49,12 +51,6 @@ struct Application::Impl {
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
                 setPaused(PauseReason::Minimised, false);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                setPaused(PauseReason::FocusLost, true);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                setPaused(PauseReason::FocusLost, false);
                 break;
             case SDL_WINDOWEVENT_CLOSE:
                 quit = true;

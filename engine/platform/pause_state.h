@@ -3,10 +3,10 @@
 namespace carom {
 
 // Why the application may be in the background.
-enum class PauseReason { Minimised, FocusLost, Background };
+enum class PauseReason { Minimised, Background };
 
 // The application is paused while any reason holds. Events for several reasons arrive together
-// (minimising also takes the focus), and the game hears of the pause once.
+// (a minimised window may also be sent to the background), and the game hears of the pause once.
 class PauseState {
 public:
     // Sets one reason; true when the paused flag changed.

@@ -69,6 +69,9 @@ public:
     // grants nothing. Either way reloads 0.15 s later. Locked: grants `action` at once, nothing else.
     void ShowReward(Callback<> action);
 
+    // Whether a full-screen ad (interstitial or rewarded video) is on screen now.
+    bool adOnScreen() const { return interstitialOnScreen_ || rewardedOnScreen_; }
+
     // Level events: one log line each, "Load 07", "Complete 12", "Failed 03", "Watch Hint 10".
     static void SendEventLoadLevel(int lv);
     static void SendEventCompleteLevel(int lv);

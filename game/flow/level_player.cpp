@@ -111,6 +111,9 @@ void LevelPlayer::ShowBulletBazoka() {
 }
 
 void LevelPlayer::OnCountEnemyDie() {
+    // Reports past the level's count (more enemies than it asks for) neither move the ring past
+    // 100% nor schedule another decision.
+    if (countEnemy <= 0) return;
     --countEnemy;
     if (MainHomeScene* screen = MainHomeScene::instance) screen->Progress();
     if (countEnemy <= 0) CheckWin();
@@ -123,13 +126,16 @@ void LevelPlayer::CheckWin() {
 
 void LevelPlayer::decideWin() {
     MainHomeScene* screen = MainHomeScene::instance;
-    if (!screen || screen->isDie) return;
+    // Decided once: a later enemy's report neither re-rates nor re-opens the popup.
+    if (!screen || screen->isDie || outcome_ != Outcome::Open) return;
     if (screen->menuOpen()) {
-        // Decided when play resumes (the resume runs CheckWin again), so the win popup does not
-        // open over the menu and the win is not decided twice.
-        screen->isWin = true;
+        // Decided when play resumes, so the win popup does not open behind the menu; a death
+        // before then still loses the level.
+        winPending_ = true;
         return;
     }
+    winPending_ = false;
+    outcome_ = Outcome::Won;
     isPlay = true;
     StarRating rating = rateLevel(countBulletStar - sumEnemy, countBazokaStar);
     screen->countStar = rating.stars;
@@ -142,13 +148,18 @@ void LevelPlayer::decideWin() {
 
 void LevelPlayer::CheckLose() {
     // A won level stays won: a late blow after the win decision (a bullet still in flight, a
-    // blast) fells the figure but opens no lose popup over the win popup.
-    if (MainHomeScene* screen = MainHomeScene::instance; screen && screen->isWin) return;
+    // blast) fells the figure but opens no lose popup over the win popup. A lost one is lost once.
+    if (outcome_ != Outcome::Open) return;
+    MainHomeScene* screen = MainHomeScene::instance;
     isPlay = true;
+    // A death behind the menu is decided when play resumes, as a win falling due there is.
+    if (screen && screen->menuOpen()) return;
+    outcome_ = Outcome::Lost;
+    winPending_ = false;
     TaskUtil::Delay(
         *this,
         [] {
-            if (MainHomeScene* screen = MainHomeScene::instance) screen->OnCheckLose();
+            if (MainHomeScene* s = MainHomeScene::instance) s->OnCheckLose();
         },
         kDecisionDelay);
 }

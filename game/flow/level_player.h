@@ -56,11 +56,20 @@ class LevelPlayer : public Component {
     void Win(Callback<> callback);
     void Lose(Callback<> callback);
 
+    // A level is decided once: won (the win decision made) or lost (the lose road started).
+    enum class Outcome { Open, Won, Lost };
+    Outcome outcome() const { return outcome_; }
+    // The win fell due while the menu was open; play's resume decides it.
+    bool winPending() const { return winPending_; }
+
   private:
     void OnTextCountBullet();
     void OnTextCountBulletBazoka();
     void decideWin();
     void showWeapon(bool gun, bool bazoka, bool grenade);
+
+    Outcome outcome_ = Outcome::Open;
+    bool winPending_ = false;
 };
 
 }  // namespace carom

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/audio/sound_manager.h"
+#include "game/flow/game_pause.h"
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
@@ -75,19 +76,29 @@ void ChangeRotion::onStart() {
 bool ChangeRotion::gateOpen(const LevelPlayer& level) const {
     const HumanMove* man = HumanMove::instance;
     const MainHomeScene* screen = MainHomeScene::instance;
-    return isDelay && level.isAudio && !level.isPlay && !(man && man->isMove) &&
-           !(screen && (screen->isDie || screen->isMove));
+    return isDelay && level.isAudio && !level.isPlay && !(man && man->isMove) && !Games::GamePause::gamePaused() &&
+           !(screen && (screen->isDie || screen->isMove || screen->playBlocked()));
 }
 
 void ChangeRotion::onUpdate() {
     LevelPlayer* level = MainHomeController::currentLevel();
     const Input* input = scene().findSystem<Input>();
-    if (!level || !input || !gateOpen(*level)) return;
+    if (!level || !input) return;
+    if (!gateOpen(*level)) {
+        // An aim caught by a pause, a popup or the menu is dropped: its release fires nothing.
+        if (isTest) cancelAim();
+        return;
+    }
     // A press that began on a control of the interface is the control's: no aim, no shot.
     if (pressOnUi(scene())) return;
     if (input->pointerWentDown()) press(*level);
     if (input->pointerWentUp()) release(*level);
     if (input->pointerHeld()) hold(*level, *input);
+}
+
+void ChangeRotion::cancelAim() {
+    isTest = false;
+    for (EntityHandle sight : {lazeGun, lazeBazoka, lazeGrenade, Target}) setShown(sight, false);
 }
 
 void ChangeRotion::showSight(EntityHandle sight) {

@@ -53,6 +53,7 @@ private:
     void release(LevelPlayer& level);
     void hold(const LevelPlayer& level, const Input& input);
     void showSight(EntityHandle sight);
+    void cancelAim();
     void releaseGun(LevelPlayer& level);
     void releaseBazoka(LevelPlayer& level);
     void releaseGrenade(LevelPlayer& level);

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "game/flow/game_pause.h"
 #include "game/flow/main_home_scene.h"
 #include "game/player/human_move.h"
 
@@ -39,12 +40,13 @@ void KeyboardMove::onUpdate() {
     const bool newLeft = left && !left_, newRight = right && !right_;
     left_ = left;
     right_ = right;
-    if (newLeft || newRight)
-        walk(newLeft);
-    else if (left || right)
-        walk(left);
-    else
+    // No walk starts while time stands still or the menu, a popup or a fade is over the level.
+    const MainHomeScene* screen = MainHomeScene::instance;
+    const bool blocked = Games::GamePause::gamePaused() || (screen && screen->playBlocked());
+    if (!left && !right)
         stop();
+    else if (!blocked)
+        walk(newLeft || newRight ? newLeft : left);
 }
 
 }  // namespace carom

@@ -22,6 +22,11 @@ void setShown(EntityHandle entity, bool shown) {
     if (Entity* e = entity.get()) e->setActive(shown);
 }
 
+bool isShown(EntityHandle entity) {
+    const Entity* e = entity.get();
+    return e && e->activeInHierarchy() && !e->removing();
+}
+
 void setLabel(EntityHandle textWidget, const std::string& text) {
     if (Text* t = widgetOf<Text>(textWidget)) t->text = text;
 }

@@ -11,6 +11,8 @@ namespace carom {
 // Small null-safe operations on the widgets and entities that screens keep as handles: a missing
 // widget is skipped, as the game's components expect.
 void setShown(EntityHandle entity, bool shown);
+// Whether the entity is there and shown, its parents included.
+bool isShown(EntityHandle entity);
 void setLabel(EntityHandle textWidget, const std::string& text);
 Color imageColor(EntityHandle image);
 void setImageColor(EntityHandle image, Color color);

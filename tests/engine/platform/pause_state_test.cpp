@@ -7,14 +7,14 @@ namespace {
 
 TEST(PauseState, PausedWhileAnyReasonHoldsAndToldOnlyOnChange) {
     PauseState pause;
-    EXPECT_TRUE(pause.set(PauseReason::FocusLost, true));
+    EXPECT_TRUE(pause.set(PauseReason::Background, true));
     EXPECT_FALSE(pause.set(PauseReason::Minimised, true));
-    EXPECT_FALSE(pause.set(PauseReason::FocusLost, true));
+    EXPECT_FALSE(pause.set(PauseReason::Background, true));
     EXPECT_FALSE(pause.set(PauseReason::Minimised, false));
     EXPECT_TRUE(pause.paused());
-    EXPECT_TRUE(pause.set(PauseReason::FocusLost, false));
+    EXPECT_TRUE(pause.set(PauseReason::Background, false));
     EXPECT_FALSE(pause.paused());
-    EXPECT_FALSE(pause.set(PauseReason::Background, false));
+    EXPECT_FALSE(pause.set(PauseReason::Minimised, false));
 }
 
 }  // namespace
