@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/entity.h"
@@ -29,6 +30,16 @@ Affine2 Camera::worldToPixels(int width, int height) const {
     float ppu = pixelsPerUnit(orthographicSize, height);
     Affine2 viewToPixels{ppu, 0, 0, -ppu, static_cast<float>(width) / 2, static_cast<float>(height) / 2};
     return viewToPixels * viewToWorld().inverse();
+}
+
+Camera::PixelRect Camera::shownPixels(int width, int height) const {
+    Vec2 picture{static_cast<float>(width), static_cast<float>(height)};
+    if (shownArea.x <= 0 || shownArea.y <= 0) return {{0, 0}, picture};
+    // The view is centred on the camera and turns with it, so the area stays centred and upright.
+    Vec2 half = shownArea * (pixelsPerUnit(orthographicSize, height) / 2);
+    Vec2 middle = picture * 0.5f;
+    return {{std::max(middle.x - half.x, 0.0f), std::max(middle.y - half.y, 0.0f)},
+            {std::min(middle.x + half.x, picture.x), std::min(middle.y + half.y, picture.y)}};
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {

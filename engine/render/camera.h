@@ -20,10 +20,20 @@ public:
     // Half the visible height in world units.
     float orthographicSize = 8;
     CameraClear clear = CameraClear::Sky;
-    // The fill of a Solid clear.
+    // The fill of a Solid clear, and of the bars beside a shown area.
     Color backgroundColor = kSkyBottom;
     Color skyTop = kSkyTop;
     Color skyBottom = kSkyBottom;
+    // When both sides are above 0, the world shows only within this width × height around the
+    // camera (world units, along its axes), and the rest of the picture is bars of the background
+    // colour; otherwise the world fills the picture.
+    Vec2 shownArea{0, 0};
+
+    // A rectangle of a picture in pixels (y downwards), by its top-left and bottom-right corners.
+    struct PixelRect {
+        Vec2 min;
+        Vec2 max;
+    };
 
     // Screen width over height, from the current screen size.
     float aspect() const;
@@ -34,6 +44,9 @@ public:
     Vec3 worldToScreenPoint(Vec3 world) const;
     // The map from world points to the pixels of a picture of the given size.
     Affine2 worldToPixels(int width, int height) const;
+    // Where the world shows in a picture of the given size: the shown area cut to the picture,
+    // or the whole picture.
+    PixelRect shownPixels(int width, int height) const;
 
     // The camera the game looks through: the first active one tagged "MainCamera" in creation
     // order, else the first active one; nullptr when the scene has none.

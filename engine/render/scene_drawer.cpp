@@ -14,13 +14,16 @@
 namespace carom {
 namespace {
 
-// A rectangle over the whole picture, top colour above and bottom colour below.
-void background(Mesh& mesh, int width, int height, Color top, Color bottom) {
-    float w = static_cast<float>(width), h = static_cast<float>(height);
-    int a = mesh.add({0, 0}, top), b = mesh.add({w, 0}, top);
-    int c = mesh.add({w, h}, bottom), d = mesh.add({0, h}, bottom);
+// A rectangle of the picture, top colour along its top edge and bottom colour along its bottom.
+void background(Mesh& mesh, Camera::PixelRect r, Color top, Color bottom) {
+    int a = mesh.add(r.min, top), b = mesh.add({r.max.x, r.min.y}, top);
+    int c = mesh.add(r.max, bottom), d = mesh.add({r.min.x, r.max.y}, bottom);
     mesh.triangle(a, b, c);
     mesh.triangle(a, c, d);
+}
+
+Camera::PixelRect wholePicture(int width, int height) {
+    return {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
 }
 
 std::vector<const Renderer*> visibleRenderers(const Scene& scene) {
@@ -44,16 +47,22 @@ std::vector<const Renderer*> visibleRenderers(const Scene& scene) {
 void drawScene(const Scene& scene, int width, int height, SpriteLibrary& sprites, DrawList& list) {
     list.clear();
     const Camera* camera = Camera::main(scene);
+    const Camera::PixelRect whole = wholePicture(width, height);
     if (!camera) {
-        background(list.mesh(), width, height, {0, 0, 0, 1}, {0, 0, 0, 1});
+        background(list.mesh(), whole, {0, 0, 0, 1}, {0, 0, 0, 1});
         drawScreenOverlays(scene, width, height, sprites, list);
         return;
     }
+    const Camera::PixelRect shown = camera->shownPixels(width, height);
+    const bool bars = shown.min != whole.min || shown.max != whole.max;
+    if (bars) background(list.mesh(), whole, camera->backgroundColor, camera->backgroundColor);
     bool sky = camera->clear == CameraClear::Sky;
-    background(list.mesh(), width, height, sky ? camera->skyTop : camera->backgroundColor,
+    background(list.mesh(), shown, sky ? camera->skyTop : camera->backgroundColor,
                sky ? camera->skyBottom : camera->backgroundColor);
+    if (bars) list.clip(shown.min, shown.max);
     DrawContext context{list, camera->worldToPixels(width, height), sprites};
     for (const Renderer* r : visibleRenderers(scene)) r->draw(context);
+    if (bars) list.unclip();
     drawScreenOverlays(scene, width, height, sprites, list);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/entity.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_scaler.h"
 
@@ -37,8 +38,21 @@ float CanvasFit::MatchFor(float aspect, float editorMatch) {
     return editorMatch;
 }
 
-void CanvasFit::Fit(CanvasScaler& scaler) {
-    scaler.matchWidthOrHeight = MatchFor(CurrentScreenAspect(), scaler.matchWidthOrHeight);
+void CanvasFit::onCreated() {
+    if (const CanvasScaler* scaler = entity().getComponent<CanvasScaler>())
+        editorMatch_ = scaler->matchWidthOrHeight;
+    fit();
+}
+
+void CanvasFit::onUpdate() {
+    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) fit();
+}
+
+void CanvasFit::fit() {
+    fittedWidth_ = Screen::width();
+    fittedHeight_ = Screen::height();
+    if (CanvasScaler* scaler = entity().getComponent<CanvasScaler>())
+        scaler->matchWidthOrHeight = MatchFor(CurrentScreenAspect(), editorMatch_);
 }
 
 }  // namespace carom

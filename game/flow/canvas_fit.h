@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/core/component.h"
+
 namespace carom {
 
-class CanvasScaler;
-
-// How the game screen's interface follows the screen's shape, chosen once at start: phones taller
-// than 9:16 scale it with the screen's width, wider screens and tablets with its height, and a
-// 9:16 screen keeps the match set in the screen's data.
-struct CanvasFit {
+// Keeps the scaler of the canvas on its entity matched to the screen's shape, from its creation
+// and after every change of the window's size: phones taller than 9:16 scale the interface with
+// the screen's width, wider screens and tablets with its height, and a 9:16 screen keeps the match
+// set in the screen's data. Either way the whole reference layout stays on screen, anchored to
+// the window's edges.
+class CanvasFit : public Component {
+public:
     // The main camera's aspect (the screen's width over its height) rounded to 2 decimals.
     static float CurrentScreenAspect();
     // `value` to `digits` decimals (below 0 counts as 0), in single precision: an exact half goes
@@ -15,8 +18,18 @@ struct CanvasFit {
     static float Round(float value, int digits);
     // The scaler's match for a rounded aspect: 0 below 0.56, 1 above, `editorMatch` at 0.56.
     static float MatchFor(float aspect, float editorMatch);
-    // Sets the scaler's match for the current screen.
-    static void Fit(CanvasScaler& scaler);
+
+    // Takes the match its scaler has in the data, and fits.
+    void onCreated() override;
+    // Refits after a change of the screen's size.
+    void onUpdate() override;
+
+private:
+    void fit();
+
+    float editorMatch_ = 0;
+    int fittedWidth_ = 0;
+    int fittedHeight_ = 0;
 };
 
 }  // namespace carom

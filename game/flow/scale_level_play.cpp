@@ -1,10 +1,19 @@
 #include "game/flow/scale_level_play.h"
 
+#include <algorithm>
+
 #include "engine/core/entity.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
 namespace carom {
+namespace {
+
+constexpr float kPortrait = 0.5625f;
+
+float aspectOf(int width, int height) { return static_cast<float>(width) / static_cast<float>(height); }
+
+}  // namespace
 
 float ScaleLevelPlay::cameraSize(float a) {
     // The rows jump where they meet (8 just above 0.9, 9.17 at 0.9); the fit depends on it.
@@ -20,12 +29,28 @@ float ScaleLevelPlay::cameraSize(float a) {
     return 8 + 6.5f * a;
 }
 
-void ScaleLevelPlay::onCreated() {
-    float a = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) / 0.5625f;
-    scaleheight = a;
+float ScaleLevelPlay::fittedSize(int width, int height) {
+    const float aspect = aspectOf(width, height);
+    // Half the visible height that shows the design area's full height, and its full width.
+    const float whole = std::max(kDesignArea.y / 2, kDesignArea.x / (2 * aspect));
+    return std::max(cameraSize(aspect / kPortrait), whole);
+}
+
+void ScaleLevelPlay::onCreated() { fit(); }
+
+void ScaleLevelPlay::onUpdate() {
+    if (Screen::width() != fittedWidth_ || Screen::height() != fittedHeight_) fit();
+}
+
+void ScaleLevelPlay::fit() {
+    fittedWidth_ = Screen::width();
+    fittedHeight_ = Screen::height();
+    scaleheight = aspectOf(fittedWidth_, fittedHeight_) / kPortrait;
     Entity* e = cam.get();
     Camera* camera = e ? e->getComponent<Camera>() : nullptr;
-    if (camera) camera->orthographicSize = cameraSize(a);
+    if (!camera) return;
+    camera->orthographicSize = fittedSize(fittedWidth_, fittedHeight_);
+    camera->shownArea = kDesignArea;
 }
 
 }  // namespace carom

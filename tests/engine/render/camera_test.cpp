@@ -53,6 +53,35 @@ TEST(Camera, ATurnedCameraTurnsTheView) {
     expectNear(cam.screenToWorldPoint({1080, 960, 0}), {0, 4.5f, 0});
 }
 
+TEST(Camera, TheShownAreaIsCentredInThePictureAndCutToIt) {
+    struct Case {
+        float size;
+        Vec2 area;
+        Vec2 min, max;
+    };
+    // 1000 x 500 pixels; size 5 makes 50 pixels a unit.
+    const Case cases[] = {
+        {5, {0, 0}, {0, 0}, {1000, 500}},            // no area: the whole picture
+        {5, {9, 10}, {275, 0}, {725, 500}},          // bars at the sides
+        {5, {30, 6}, {0, 100}, {1000, 400}},         // bars above and below, cut at the sides
+        {10, {9, 16}, {387.5f, 50}, {612.5f, 450}},  // a bigger size makes the area smaller
+        {5, {9, -1}, {0, 0}, {1000, 500}},           // a side below zero: no area
+    };
+    Scene scene;
+    Entity& e = scene.createEntity("cam");
+    e.transform().setLocalPosition({3, -2, -10});  // the area follows the camera, wherever it stands
+    e.transform().setLocalRotation(30);
+    Camera& cam = e.addComponent<Camera>();
+    for (const Case& c : cases) {
+        cam.orthographicSize = c.size;
+        cam.shownArea = c.area;
+        Camera::PixelRect r = cam.shownPixels(1000, 500);
+        SCOPED_TRACE(testing::Message() << "size " << c.size << ", area " << c.area.x << " x " << c.area.y);
+        expectNear({r.min, 0}, {c.min, 0});
+        expectNear({r.max, 0}, {c.max, 0});
+    }
+}
+
 TEST(Camera, TheMainCameraIsTheFirstActiveTaggedOneElseTheFirstActive) {
     Scene scene;
     EXPECT_EQ(Camera::main(scene), nullptr);

@@ -217,6 +217,25 @@ TEST_F(RenderPicture, ScreenshotIsAPngFile) {
     EXPECT_EQ(std::string(head + 1, 3), "PNG");
 }
 
+TEST_F(RenderPicture, AShownAreaCutsTheWorldAndLeavesBarsOfTheBackgroundColour) {
+    Camera& camera = *Camera::main(scene);
+    camera.shownArea = {4, 6};  // x -2 … 2, y -3 … 3: pixels 50 … 130 across, 100 … 220 down
+    camera.backgroundColor = kDark;
+    SpriteRenderer& everywhere = sprite("everywhere", {0, 0}, box({20, 20}, kRed));
+    const Picture& p = render();
+    EXPECT_LT(gap(at({0, 0}), kRed), 1.5f / 255);
+    EXPECT_LT(gap(at({1.9f, 2.9f}), kRed), 1.5f / 255);
+    EXPECT_LT(gap(at({-1.9f, -2.9f}), kRed), 1.5f / 255);
+    for (Vec2 beside : {Vec2{-2.1f, 0}, Vec2{2.1f, 0}, Vec2{0, 3.1f}, Vec2{0, -3.1f}})
+        EXPECT_LT(gap(at(beside), kDark), 1.5f / 255) << beside.x << ", " << beside.y;
+    EXPECT_LT(gap(p.color(0, 0), kDark), 1.5f / 255);
+    // The sky spans the shown area, from its top edge to its bottom edge.
+    everywhere.entity().setActive(false);
+    render();
+    EXPECT_LT(gap(p.color(90, 100), Camera::kSkyTop), 2.0f / 255);
+    EXPECT_LT(gap(p.color(90, 219), Camera::kSkyBottom), 2.0f / 255);
+}
+
 TEST(RenderPictureFailures, ScreenshotToAnUnwritablePathSaysSo) {
     Picture p;
     p.width = p.height = 1;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/scene.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_scaler.h"
 
@@ -43,16 +44,34 @@ class CanvasFitMatch : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(CanvasFitMatch, FollowsTheScreensShape) {
     const ScreenCase& c = GetParam();
     Screen::setSize(c.width, c.height);
-    CanvasScaler scaler;
-    scaler.matchWidthOrHeight = 0.3f;  // the screen's own setting
-    CanvasFit::Fit(scaler);
-    EXPECT_EQ(scaler.matchWidthOrHeight, c.expected) << c.width << " x " << c.height;
+    // 0.3: the screen's own setting.
+    EXPECT_EQ(CanvasFit::MatchFor(CanvasFit::CurrentScreenAspect(), 0.3f), c.expected) << c.width << " x " << c.height;
 }
 
 INSTANTIATE_TEST_SUITE_P(CanvasFit, CanvasFitMatch,
                          ::testing::Values(ScreenCase{1080, 2340, 0}, ScreenCase{1536, 2048, 1},
                                            ScreenCase{1080, 1920, 0.3f}, ScreenCase{720, 1280, 0.3f},
                                            ScreenCase{1000, 1000, 1}));
+
+TEST(CanvasFit, TheComponentRefitsAfterEveryResizeAndKeepsTheDatasMatchFor916) {
+    Screen::setSize(1080, 1920);
+    Scene scene;
+    Entity& canvas = scene.createEntity("Canvas");
+    CanvasScaler& scaler = canvas.addComponent<CanvasScaler>();
+    scaler.matchWidthOrHeight = 0.3f;  // the screen's own setting
+    canvas.addComponent<CanvasFit>();
+    struct Step {
+        int width, height;
+        float match;
+    };
+    const Step steps[] = {
+        {1000, 1000, 1}, {1080, 2340, 0}, {720, 1280, 0.3f}, {1920, 1080, 1}, {540, 960, 0.3f}};
+    for (const Step& s : steps) {
+        Screen::setSize(s.width, s.height);
+        scene.tick();
+        EXPECT_EQ(scaler.matchWidthOrHeight, s.match) << s.width << " x " << s.height;
+    }
+}
 
 TEST(CanvasFit, AspectIsTheScreensRoundedToTwoDecimals) {
     Screen::setSize(1080, 1920);
