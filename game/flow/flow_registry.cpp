@@ -1,10 +1,12 @@
 #include "game/flow/flow_registry.h"
 
 #include "engine/assets/registry.h"
+#include "game/flow/canvas_fit.h"
 #include "game/flow/game_pause.h"
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
+#include "game/flow/out_of_shots_pulse.h"
 #include "game/flow/scale_level_play.h"
 #include "game/menus/base_button.h"
 #include "game/menus/setting_popup.h"
@@ -83,6 +85,12 @@ void registerScreenMethods(ComponentType<MainHomeScene>& t) {
 void registerMenus(ComponentRegistry& registry) {
     registry.add<SettingPopup>("SettingPopup")
         .field("container", &SettingPopup::container)
+        .field("soundImage", &SettingPopup::soundImage).field("musicImage", &SettingPopup::musicImage)
+        .field("soundEnableSprite", &SettingPopup::soundEnableSprite)
+        .field("soundDisableSprite", &SettingPopup::soundDisableSprite)
+        .field("musicEnableSprite", &SettingPopup::musicEnableSprite)
+        .field("musicDisableSprite", &SettingPopup::musicDisableSprite)
+        .field("textNotice", &SettingPopup::textNotice)
         .method("OnOpen", &SettingPopup::OnOpen)
         .method("OnClose", &SettingPopup::OnClose)
         .method("OnSoundButtonClick", &SettingPopup::OnSoundButtonClick)
@@ -101,12 +109,18 @@ void registerMenus(ComponentRegistry& registry) {
 
 void registerFlowComponents(ComponentRegistry& registry) {
     registry.add<ScaleLevelPlay>("ScaleLevelPlay").field("cam", &ScaleLevelPlay::cam);
-    registry.add<Games::GamePause>("GamePause");
+    registry.add<CanvasFit>("CanvasFit");
+    registry.add<Games::GamePause>("GamePause")
+        .field("overlay", &Games::GamePause::overlay)
+        .method("Resume", &Games::GamePause::Resume);
     registerLevelPlayer(registry);
     registerController(registry);
     auto& screen = registry.add<MainHomeScene>("MainHomeScene");
     registerScreenFields(screen);
     registerScreenMethods(screen);
+    registry.add<OutOfShotsPulse>("OutOfShotsPulse")
+        .field("widgets", &OutOfShotsPulse::widgets)
+        .field("percentScale", &OutOfShotsPulse::percentScale);
     registerMenus(registry);
 }
 

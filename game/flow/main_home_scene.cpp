@@ -11,11 +11,10 @@
 #include "engine/physics/body.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_system.h"
-#include "engine/ui/canvas_scaler.h"
 #include "game/ads/bridge.h"
 #include "game/ads/interstitial_position.h"
 #include "game/audio/sound_manager.h"
-#include "game/flow/canvas_fit.h"
+#include "game/flow/game_pause.h"
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/menus/setting_popup.h"
@@ -81,11 +80,30 @@ void MainHomeScene::onStart() {
     SetDefaultUI();
     OnColorGunBefor();
     OnColorBazokaBefor();
-    if (Entity* e = canvasScaler.get())
-        if (auto* scaler = e->getComponent<CanvasScaler>()) CanvasFit::Fit(*scaler);
+    // Each canvas of the screen fits itself to the window, now and after every resize (CanvasFit).
 }
 
 LevelPlayer* MainHomeScene::level() const { return MainHomeController::currentLevel(); }
+
+bool MainHomeScene::playBlocked() const {
+    return Games::GamePause::gamePaused() || menuOpen_ || moving_ || isShown(settingPopup) || isShown(popUpWin) ||
+           isShown(popUpLose) || isShown(fadeScreen);
+}
+
+bool MainHomeScene::moveBehindFade(Callback<> atCover) {
+    if (moving_) return false;
+    moving_ = true;
+    StartFadeScreen([this, atCover] {
+        moving_ = false;
+        atCover();
+    });
+    return true;
+}
+
+void MainHomeScene::closeSettings() {
+    if (Entity* e = settingPopup.get())
+        if (auto* popup = e->getComponent<SettingPopup>(); popup && e->activeSelf()) popup->OnClose();
+}
 
 // ---- Screen fade ----
 
@@ -293,6 +311,8 @@ void MainHomeScene::UpdateSoundState() {
 }
 
 void MainHomeScene::OnSetting() {
+    // Nothing may cover a decided level's popup.
+    if (isWin || isDie) return;
     if (Entity* e = settingPopup.get())
         if (auto* popup = e->getComponent<SettingPopup>()) popup->OnOpen();
 }
@@ -313,13 +333,13 @@ void MainHomeScene::clearProjectiles() {
 }
 
 void MainHomeScene::BackMenuGamePlay() {
-    if (isDie || isWin) return;
+    if (isDie || isWin || menuOpen_ || moving_) return;
     isMove = true;
     menuOpen_ = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
     freezePlayer(true);
     clearProjectiles();
-    StartFadeScreen([this] {
+    moveBehindFade([this] {
         playMusic(&SoundManager::listMusicMainMenu);
         setShown(Image_Play, true);
         tweenGroupAlpha(entity(), Image_Play, 1.0f, 0.5f);
@@ -340,10 +360,11 @@ void MainHomeScene::PlayCurrentLevel() {
         EntityHandle overlay = Image_Play;
         tweenGroupAlpha(entity(), overlay, 0.0f, 0.25f).onComplete([this, overlay] {
             menuOpen_ = false;
-            if (isLose)
-                if (LevelPlayer* lv = level()) lv->CheckLose();
-            if (isWin)
-                if (LevelPlayer* lv = level()) lv->CheckWin();
+            // What fell due behind the menu is decided now, a death before a win.
+            if (LevelPlayer* lv = level()) {
+                if (isDie || isLose) lv->CheckLose();
+                if (lv->winPending()) lv->CheckWin();
+            }
             setShown(overlay, false);
             setGroupAlpha(overlay, 1);
         });
@@ -393,6 +414,7 @@ void MainHomeScene::OnCheckLose() {
 }
 
 void MainHomeScene::showPopup(EntityHandle popup, float fadeSeconds, Callback<> shown) {
+    closeSettings();
     setShown(popup, true);
     tweenGroupAlpha(entity(), popup, 1.0f, fadeSeconds).onComplete([shown] { shown(); });
 }
@@ -405,23 +427,25 @@ void MainHomeScene::closePopup(EntityHandle popup) {
 // ---- Navigation ----
 
 void MainHomeScene::RePlay() {
-    if (isDie || isWin) return;
+    if (isDie || isWin || menuOpen_) return;
+    if (!moveBehindFade([this] {
+            OnRePlayGameUI();
+            if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
+        }))
+        return;
     isMove = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
     freezePlayer(true);
     if (Entity* holder = parentItem.get())
         for (Entity* item : holder->children()) scene().destroy(*item);
-    StartFadeScreen([this] {
-        OnRePlayGameUI();
-        if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
-    });
     if (Bridge* bridge = Bridge::instance) bridge->ShoWinterstitial(InterstitialPosition::RePlayClick);
 }
 
 void MainHomeScene::RePlayWin() {
+    if (moving_) return;
     isMove = true;
     if (HumanMove* man = HumanMove::instance) man->isMove = true;
-    StartFadeScreen([this] {
+    moveBehindFade([this] {
         closePopup(popUpWin);
         OnRePlayGameUI();
         if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
@@ -429,8 +453,9 @@ void MainHomeScene::RePlayWin() {
 }
 
 void MainHomeScene::RePlayLose() {
+    if (moving_) return;
     isMove = true;
-    StartFadeScreen([this] {
+    moveBehindFade([this] {
         closePopup(popUpLose);
         OnRePlayGameUI();
         if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
@@ -438,9 +463,11 @@ void MainHomeScene::RePlayLose() {
 }
 
 void MainHomeScene::OnClickNextLevel() {
-    if (DataManager::CurrentLevel() >= DataManager::TotalLevel) return;
+    // Past the last level there is, the win popup stays where it is.
+    MainHomeController* controller = MainHomeController::instance;
+    if (moving_ || !controller || !controller->HasNextLevel()) return;
     isWin = false;
-    StartFadeScreen([this] {
+    moveBehindFade([this] {
         closePopup(popUpWin);
         OnRePlayGameUI();
         if (MainHomeController* c = MainHomeController::instance) c->NextLevelAction();
@@ -448,16 +475,19 @@ void MainHomeScene::OnClickNextLevel() {
 }
 
 void MainHomeScene::SkipLevel() {
-    if (isDie || isWin) return;
+    if (isDie || isWin || menuOpen_ || moving_) return;
+    // No video is asked for a skip that has no level to go to, and play goes on as it was.
+    MainHomeController* controller = MainHomeController::instance;
+    if (!controller || !controller->HasNextLevel()) return;
     isMove = true;
-    if (DataManager::CurrentLevel() >= DataManager::TotalLevel) return;
     if (Bridge* bridge = Bridge::instance)
         bridge->ShowReward([this] {
+            if (!moveBehindFade([this] {
+                    OnRePlayGameUI();
+                    if (MainHomeController* c = MainHomeController::instance) c->SkipLevel();
+                }))
+                return;
             freezePlayer(true);
-            StartFadeScreen([this] {
-                OnRePlayGameUI();
-                if (MainHomeController* c = MainHomeController::instance) c->SkipLevel();
-            });
         });
 }
 
@@ -467,7 +497,7 @@ void MainHomeScene::LoadSelect() {
     setLabel(textComplete, std::to_string(passed) + "/" + std::to_string(DataManager::TotalLevel));
     countSumStar = DataManager::SumStarsPassed();
     setLabel(textStar, std::to_string(countSumStar));
-    StartFadeScreen([this] {
+    moveBehindFade([this] {
         playMusic(&SoundManager::listMusicSelectLevel);
         setShown(panel_Top, false);
         setShown(containerSeclect, true);
@@ -475,7 +505,7 @@ void MainHomeScene::LoadSelect() {
 }
 
 void MainHomeScene::OnClickBackHome() {
-    StartFadeScreen([this] {
+    moveBehindFade([this] {
         playMusic(&SoundManager::listMusicMainMenu);
         setShown(panel_Top, true);
         setShown(containerSeclect, false);

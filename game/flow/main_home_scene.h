@@ -93,8 +93,12 @@ class MainHomeScene : public Component {
     void OnSetting();
     void BackMenuGamePlay();
     void PlayCurrentLevel();
-    // From the menu control until play has resumed: a win falling due meanwhile waits for the resume.
+    // From the menu control until play has resumed: a decision falling due meanwhile waits for
+    // the resume.
     bool menuOpen() const { return menuOpen_; }
+    // Whether something stands between the player and the level: time stopped, the menu, a popup,
+    // a fade, or a move to another level under way. The level then takes no aim, shot or walk.
+    bool playBlocked() const;
 
     // Results and navigation.
     void OnCheckRate();
@@ -116,8 +120,13 @@ class MainHomeScene : public Component {
     void clearProjectiles();
     void closePopup(EntityHandle popup);
     void showPopup(EntityHandle popup, float fadeSeconds, Callback<> shown);
+    // Fades to a new level or screen and runs `atCover` there; false (nothing done) while another
+    // such move is under way, so two presses cannot stack two moves behind one fade.
+    bool moveBehindFade(Callback<> atCover);
+    void closeSettings();
 
     bool menuOpen_ = false;
+    bool moving_ = false;
 };
 
 }  // namespace carom

@@ -19,14 +19,18 @@ void BaseButton::ButtonClick() {
         if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(s->mainButton);
     isAnimRun = true;
     const Vec3 rest = transform().localScale();
-    const float k = std::clamp(percentScale, 10.0f, 200.0f) / 100.0f;
     auto& tweens = scene().system<TweenSystem>();
-    tweens.scale(entity(), {rest.x * k, rest.y * k, 0}, kHalfPressSeconds).onComplete([this, rest] {
+    tweens.scale(entity(), pressedScale(rest, percentScale), kHalfPressSeconds).onComplete([this, rest] {
         scene().system<TweenSystem>().scale(entity(), rest, kHalfPressSeconds).onComplete([this] {
             isAnimRun = false;
             invokeAll(completedAnimCallback);
         });
     });
+}
+
+Vec3 pressedScale(Vec3 rest, float percentScale) {
+    const float k = std::clamp(percentScale, 10.0f, 200.0f) / 100.0f;
+    return {rest.x * k, rest.y * k, 0};
 }
 
 }  // namespace carom

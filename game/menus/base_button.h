@@ -4,6 +4,7 @@
 
 #include "engine/assets/action_ref.h"
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace carom {
 
@@ -19,5 +20,9 @@ public:
 
     void ButtonClick();
 };
+
+// The press look: a button's size while pressed, its rest scale times percentScale (held within
+// 10 to 200) / 100, flat in depth.
+Vec3 pressedScale(Vec3 rest, float percentScale);
 
 }  // namespace carom

@@ -8,20 +8,28 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_system.h"
 #include "game/audio/sound_manager.h"
+#include "game/util/task_util.h"
+#include "game/util/widgets.h"
 
 namespace carom {
 
 namespace {
 constexpr float kOpenSeconds = 0.3f;
-}
+// Long enough to read the line, short enough not to linger over the next try.
+constexpr float kNoticeSeconds = 3.0f;
+constexpr const char* kNoBrowser = "Could not open the browser";
+}  // namespace
 
 void SettingPopup::OnOpen() {
     entity().setActive(true);
+    UpdateSoundState();
+    UpdateMusicState();
     if (Entity* panel = container.get())
         scene().system<TweenSystem>().scale(*panel, {1, 1, 1}, kOpenSeconds).setEase(Ease::OutBack);
 }
 
 void SettingPopup::OnClose() {
+    hideNotice();
     if (Entity* panel = container.get()) {
         scene().system<TweenSystem>().killAll(*panel);
         panel->transform().setLocalScale({0, 0, 0});
@@ -31,10 +39,24 @@ void SettingPopup::OnClose() {
 
 void SettingPopup::OnSoundButtonClick() {
     if (SoundManager* s = SoundManager::instance) s->setSoundEnable(!s->SoundEnable());
+    UpdateSoundState();
 }
 
 void SettingPopup::OnMusicButtonClick() {
-    if (SoundManager* s = SoundManager::instance) s->setMusicEnable(!s->MusicEnable());
+    if (SoundManager* s = SoundManager::instance) {
+        s->setMusicEnable(!s->MusicEnable());
+        // A switch that leaves the music playing reads as broken; the popup only opens over play.
+        s->UpdateSoundBGPlay();
+    }
+    UpdateMusicState();
+}
+
+void SettingPopup::UpdateSoundState() {
+    setImageSprite(soundImage, SoundManager::soundOn() ? soundEnableSprite : soundDisableSprite);
+}
+
+void SettingPopup::UpdateMusicState() {
+    setImageSprite(musicImage, SoundManager::musicOn() ? musicEnableSprite : musicDisableSprite);
 }
 
 void SettingPopup::OnPrivacyButtonClick() { openLink("privacyPolicy"); }
@@ -46,9 +68,26 @@ void SettingPopup::openLink(const char* key) {
     std::string url = assets ? assets->settings().value("links", key, "") : "";
     if (url.empty()) {
         Log::line(std::string("settings.json: \"links\" has no address \"") + key + "\"");
+        showNotice(kNoBrowser);
         return;
     }
-    openUrl(url);
+    if (openUrl(url))
+        hideNotice();
+    else
+        showNotice(kNoBrowser);
+}
+
+void SettingPopup::showNotice(const char* line) {
+    setLabel(textNotice, line);
+    setShown(textNotice, true);
+    scene().routines().stop(noticeTimer_);
+    noticeTimer_ = TaskUtil::Delay(*this, [this] { hideNotice(); }, kNoticeSeconds);
+}
+
+void SettingPopup::hideNotice() {
+    scene().routines().stop(noticeTimer_);
+    noticeTimer_ = {};
+    setShown(textNotice, false);
 }
 
 }  // namespace carom
