@@ -15,6 +15,13 @@ namespace {
 // A second ray starts this far off the surface it leaves, so it does not meet that surface again.
 constexpr float kSurfaceGap = 0.01f;
 
+// A bullet that meets an enemy ends there instead of ricocheting, so the sight draws no bounce off
+// any part of one. The entity asked is the one a contact would name: the body's, else the collider's.
+bool endsShot(const RaycastHit& hit) {
+    const Entity* struck = hit.body.get() ? hit.body.get() : hit.entity.get();
+    return struck && struck->compareTag("enemy");
+}
+
 }  // namespace
 
 void SightLine::onStart() {
@@ -46,7 +53,7 @@ void SightLine::onUpdate() {
     std::optional<RaycastHit> hit;
     if (world) hit = world->raycast(from, dir, distance, mask_);
     std::vector<Vec3> points{Vec3(from), Vec3(hit ? hit->point : from + dir * distance)};
-    if (hit && bounce) {
+    if (hit && bounce && !endsShot(*hit)) {
         const Vec2 out = reflect(dir, hit->normal).normalized();
         const Vec2 start = hit->point + out * kSurfaceGap;
         std::optional<RaycastHit> next = world->raycast(start, out, bounceLength, mask_);

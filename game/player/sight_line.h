@@ -13,7 +13,8 @@ namespace carom {
 // The player's sight, drawn by the LineRenderer of its entity: a line from the entity along its
 // local up axis, out to the end marker while that marker hangs under the sight (else `length`),
 // cut short by the first solid collider on the `layers` it meets. With `bounce` it goes on from
-// there for `bounceLength` as the mirror reflection a bullet would take.
+// there for `bounceLength` as the mirror reflection a bullet would take; an enemy, where a bullet
+// ends, stops it for good.
 class SightLine : public Component {
 public:
     // The sight's end marker (the aiming rig's Target).

@@ -92,14 +92,27 @@ TEST(ProjectSettings, TheGamesSettingsNameEveryLayerItUses) {
     EXPECT_TRUE(errors.empty());
     for (const char* name :
          {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "DontDraw", "Player", "Enemy",
-          "Bullet", "BulletEnemy", "Wall", "Box", "Effect", "Trigger"}) {
+          "Bullet", "BulletEnemy", "Wall", "Box", "Effect", "Trigger", "EnemyArm"}) {
         int layer = s.layers().nameToLayer(name);
         EXPECT_GE(layer, 0) << name;
         // Physics filters hold 16 category bits.
         EXPECT_LT(layer, 16) << name;
     }
-    for (int a = 0; a < LayerTable::kCount; ++a)
-        for (int b = 0; b < LayerTable::kCount; ++b) EXPECT_TRUE(s.layersCollide(a, b));
+    // An enemy's outstretched arm and gun meet only the player's shots and the blasts; every other
+    // named pair meets.
+    const int arm = s.layers().nameToLayer("EnemyArm");
+    const auto meets = [&](int a, int b) {
+        if (a != arm && b != arm) return true;
+        const std::string& other = s.layers().name(a == arm ? b : a);
+        return other == "Bullet" || other == "Effect";
+    };
+    for (int a = 0; a < LayerTable::kCount; ++a) {
+        for (int b = 0; b < LayerTable::kCount; ++b) {
+            if (s.layers().name(a).empty() || s.layers().name(b).empty()) continue;
+            EXPECT_EQ(s.layersCollide(a, b), meets(a, b))
+                << s.layers().name(a) << " / " << s.layers().name(b);
+        }
+    }
 }
 
 }  // namespace

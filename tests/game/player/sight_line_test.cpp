@@ -4,7 +4,9 @@
 
 #include "engine/core/entity.h"
 #include "engine/render/line_renderer.h"
+#include "game/enemies/parent_enemy.h"
 #include "tests/game/objects/effect_scene.h"
+#include "tests/game/player/player_scene.h"
 
 namespace carom::test {
 namespace {
@@ -71,6 +73,45 @@ TEST_F(SightLineTest, AHiddenSightForgetsItsLine) {
     run(2);
     s.entity().setActive(false);
     EXPECT_EQ(line->positionCount(), 0);
+}
+
+// The real player aiming the gun at an enemy standing on a ledge above, from below its pistol.
+class SightOnEnemyTest : public PlayerScene {
+protected:
+    // Half the thickness of the enemy's arm and gun as bullets meet them.
+    static constexpr float kArmHalf = 0.09f;
+};
+
+TEST_F(SightOnEnemyTest, TheSightEndsAtThePistolWithoutABounceAndTheShotEndsThere) {
+    block("Ledge", "wall", {1.9f, -2}, {1.2f, 0.36f});
+    Entity& enemy = spawn("Prefabs/Enemy", {1.5f, -1}, levelRoot);
+    const parentEnemy& e = part<parentEnemy>(enemy);
+    level->sumEnemy = 1;
+    openGates();
+    // The arm and gun reach from the shoulder (x 1.44) out to x 0.5; its underside is about y -0.87.
+    const Vec2 aim{0.9f, -0.9f};
+    press(aim);
+    drag(aim);
+    run(1);
+
+    const LineRenderer& sight = part<LineRenderer>(at(std::string(kWeapon) + "/Gun/LazeGun"));
+    ASSERT_EQ(sight.positionCount(), 2) << "no ricochet drawn off the enemy";
+    const Vec2 end = sight.positions[1].xy();
+    const Vec2 arm = e.WeaponR->parent()->transform().position().xy();
+    EXPECT_NEAR(end.y, arm.y - kArmHalf, 0.03f) << "on the underside of the gun";
+    EXPECT_GT(end.x, 0.5f);
+    EXPECT_LT(end.x, 1.2f) << "short of the body";
+
+    release(aim);
+    ASSERT_EQ(projectiles(), 1);
+    const EntityHandle shot = bullets->children().front()->handle();
+    run(12);
+    EXPECT_FALSE(shot);
+    EXPECT_TRUE(e.isEnemyDie);
+    const Entity* blood = enemy.findChild("effectBlood");
+    ASSERT_NE(blood, nullptr);
+    EXPECT_LT(distance(blood->transform().position().xy(), end), 0.3f)
+        << "the bullet ended where the sight did";
 }
 
 }  // namespace
