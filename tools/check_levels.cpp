@@ -42,8 +42,10 @@ void readHeaderLine(const std::string& line, LevelSolution& s) {
         std::string outcome;
         in >> outcome;
         s.won = outcome == "won";
-        if (s.won) in >> s.stars;
-        else s.stars = 0;
+        if (s.won)
+            in >> s.stars;
+        else
+            s.stars = 0;
     }
 }
 
@@ -136,11 +138,18 @@ int checkLevels(const std::filesystem::path& root, const ComponentRegistry& regi
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(solutions, error)) {
         if (entry.path().extension() != ".replay") continue;
-        if (auto s = readSolution(entry.path(), out)) all.push_back(*s);
-        else ++misses;
+        if (auto s = readSolution(entry.path(), out))
+            all.push_back(*s);
+        else
+            ++misses;
     }
     if (error) {
         out << solutions.string() << ": " << error.message() << "\n";
+        return 1;
+    }
+    // A check of no level would pass whatever the levels do, so it fails instead.
+    if (all.empty() && misses == 0) {
+        out << solutions.string() << ": no level solutions (*.replay files) here; nothing was checked\n";
         return 1;
     }
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
@@ -150,7 +159,9 @@ int checkLevels(const std::filesystem::path& root, const ComponentRegistry& regi
         out << "Level " << s.level << ": " << (r.won ? "won" : r.lost ? "lost" : "undecided");
         if (r.won) out << ", " << r.stars << (r.stars == 1 ? " star" : " stars");
         if (r.ticks >= 0) out << ", " << r.ticks << " ticks";
-        if (!ok) out << " (expected " << (s.won ? "won with " + std::to_string(s.stars) + " stars" : "lost") << ")";
+        if (!ok)
+            out << " (expected " << (s.won ? "won with " + std::to_string(s.stars) + " stars" : "lost")
+                << ")";
         out << "\n";
         if (!ok) ++misses;
     }

@@ -11,10 +11,11 @@ namespace carom {
 // (safe from a crash of the game) when the call returns. Main thread only.
 class Store {
 public:
-    // Opens (or creates, with its folder) the store file at `path`. A file that is not a valid
-    // store is moved aside with its -wal and -shm files and a fresh store starts; if no file can
-    // be used at all, the values are kept in memory. Each of those cases writes one log line.
-    // Never returns null.
+    // Opens (or creates, with its folder) the store file at `path`, or the regular file a link
+    // there leads to. A file that is not a valid store is moved aside with its -wal and -shm files
+    // and a fresh store starts. When no file can be used (read-only, not a regular file, no write
+    // lands), it is left as it is and the values are kept in memory for the run. Each of those
+    // cases writes one log line. Never returns null.
     static std::unique_ptr<Store> open(const std::string& path);
     // A store that lives only as long as the object (tests, and the fallback of open()).
     static std::unique_ptr<Store> openInMemory();

@@ -50,6 +50,17 @@ std::string firstProblem(const std::vector<std::string>& check) {
     return line.empty() ? text : line;
 }
 
+// Writes the header's user version back unchanged: a real commit, so a file that opens but
+// takes no writes (a full disk, a failing device) is found now rather than at every save.
+bool canWrite(const SqliteDb& db, std::string& error) {
+    std::vector<std::string> version;
+    if (db.rows("PRAGMA user_version", version) && version.size() == 1 &&
+        db.exec(("PRAGMA user_version = " + version[0]).c_str()))
+        return true;
+    error = db.error();
+    return false;
+}
+
 }  // namespace
 
 StoreFileOpen openStoreFile(const std::string& path) {
@@ -58,6 +69,10 @@ StoreFileOpen openStoreFile(const std::string& path) {
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteDb db(raw);
     if (rc != SQLITE_OK) return failure(StoreFileOpen::Outcome::Unusable, db.error());
+    // SQLite falls back to reading a write-protected file; checked before the first read, which
+    // would leave -wal and -shm files beside it.
+    if (sqlite3_db_readonly(raw, "main") == 1)
+        return failure(StoreFileOpen::Outcome::Unusable, "the file is read-only");
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
     std::vector<std::string> check;
@@ -82,6 +97,8 @@ StoreFileOpen openStoreFile(const std::string& path) {
     std::string error;
     if (schema.kind == StoreSchemaCheck::Kind::Empty && !createStoreSchema(db, error))
         return failure(StoreFileOpen::Outcome::Unusable, error);
+    if (!canWrite(db, error))
+        return failure(StoreFileOpen::Outcome::Unusable, "cannot write to it: " + error);
     return {StoreFileOpen::Outcome::Ready, std::move(db), ""};
 }
 

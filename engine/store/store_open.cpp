@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/store/store_aside.h"
 #include "engine/store/store_file.h"
+#include "engine/store/store_target.h"
 
 namespace carom {
 namespace {
@@ -23,11 +24,14 @@ SqliteDb openUsableStoreFile(const std::string& path) {
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) return inMemoryInstead(path, "cannot make the folder " + folder.string() + ": " + ec.message());
 
-    StoreFileOpen first = openStoreFile(path);
+    StoreTarget target = findStoreTarget(path);
+    if (!target.ok) return inMemoryInstead(path, target.reason);
+    StoreFileOpen first = openStoreFile(target.file);
     if (first.outcome == StoreFileOpen::Outcome::Ready) return std::move(first.db);
     if (first.outcome == StoreFileOpen::Outcome::Unusable) return inMemoryInstead(path, first.reason);
 
-    MovedAside moved = moveStoreAside(path);
+    // A linked store is moved aside where it lies; the link then leads to the fresh one.
+    MovedAside moved = moveStoreAside(target.file);
     if (!moved.ok) {
         Log::line("store: " + path + " is not a valid store (" + first.reason +
                   ") and cannot be moved aside (" + moved.error + "); keeping the progress in memory only");
@@ -35,7 +39,7 @@ SqliteDb openUsableStoreFile(const std::string& path) {
     }
     Log::line("store: " + path + " is not a valid store (" + first.reason + "); moved it aside to " +
               moved.to + " and started a fresh store");
-    StoreFileOpen fresh = openStoreFile(path);
+    StoreFileOpen fresh = openStoreFile(target.file);
     if (fresh.outcome == StoreFileOpen::Outcome::Ready) return std::move(fresh.db);
     return inMemoryInstead(path, fresh.reason);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/store/store.h"
 #include "game/save/prefs.h"
+#include "game/save/session_int.h"
 
 namespace carom {
 namespace {
@@ -14,10 +15,20 @@ const std::string& starKey(int level) { return DataManager::Lv[static_cast<std::
 
 }  // namespace
 
-int DataManager::CurrentLevel() { return Prefs::store().getInt(CURRENT_LEVEL, 1); }
-void DataManager::setCurrentLevel(int level) { Prefs::store().setInt(CURRENT_LEVEL, level); }
-int DataManager::CurrentLevelSelect() { return Prefs::store().getInt(CURRENT_LEVEL_SELECT, 1); }
-void DataManager::setCurrentLevelSelect(int level) { Prefs::store().setInt(CURRENT_LEVEL_SELECT, level); }
+SessionInt& DataManager::runCurrentLevel() {
+    static SessionInt level(CURRENT_LEVEL, 1);
+    return level;
+}
+
+SessionInt& DataManager::runCurrentLevelSelect() {
+    static SessionInt level(CURRENT_LEVEL_SELECT, 1);
+    return level;
+}
+
+int DataManager::CurrentLevel() { return runCurrentLevel().get(); }
+void DataManager::setCurrentLevel(int level) { runCurrentLevel().set(level); }
+int DataManager::CurrentLevelSelect() { return runCurrentLevelSelect().get(); }
+void DataManager::setCurrentLevelSelect(int level) { runCurrentLevelSelect().set(level); }
 int DataManager::LastLevel() { return Prefs::store().getInt(LAST_LEVEL, 1); }
 void DataManager::setLastLevel(int level) { Prefs::store().setInt(LAST_LEVEL, level); }
 float DataManager::SoundVolume() { return Prefs::store().getFloat(SOUND_KEY, 1.0f); }

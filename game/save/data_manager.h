@@ -7,8 +7,13 @@
 
 namespace carom {
 
-// The level progress, the stars of each level, and a few counters and dates. Every property
-// goes to the store on each access (nothing cached but countLv); setters write at once.
+class SessionInt;
+
+// The level progress, the stars of each level, and a few counters and dates. Setters write to
+// the store at once. Getters read it on each access, except CurrentLevel and CurrentLevelSelect:
+// which level this copy of the game plays belongs to its run (SessionInt), so a second copy on
+// the same store, started on another level, moves only its own. The levels reached (LastLevel)
+// and the stars stay shared progress.
 class DataManager {
 public:
     DataManager() = delete;
@@ -56,6 +61,9 @@ public:
     static int SumStarsPassed();
 
 private:
+    static SessionInt& runCurrentLevel();
+    static SessionInt& runCurrentLevelSelect();
+
     static constexpr const char* CURRENT_LEVEL = "CURRENT_LEVEL";
     static constexpr const char* CURRENT_LEVEL_SELECT = "CURRENT_LEVEL_SELECT";
     static constexpr const char* LAST_LEVEL = "LAST_LEVEL";

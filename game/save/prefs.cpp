@@ -13,6 +13,11 @@ Store*& current() {
     return store;
 }
 
+unsigned& runCount() {
+    static unsigned count = 0;
+    return count;
+}
+
 Store& fallback() {
     static std::unique_ptr<Store> store = [] {
         Log::line("prefs: no store was set up; keeping the progress in memory only");
@@ -23,8 +28,13 @@ Store& fallback() {
 
 }  // namespace
 
-void Prefs::use(Store* store) { current() = store; }
+void Prefs::use(Store* store) {
+    current() = store;
+    ++runCount();
+}
 
 Store& Prefs::store() { return current() ? *current() : fallback(); }
+
+unsigned Prefs::run() { return runCount(); }
 
 }  // namespace carom

@@ -13,6 +13,9 @@ public:
     // The store handed over by use(). Without one, a process-wide in-memory store, so a
     // forgotten set-up loses the progress of the run (with a log line) but never crashes.
     static Store& store();
+    // Which run of the game is playing: each call of use() starts a new one. Values that belong
+    // to one run (SessionInt) are read from the store again when it changes.
+    static unsigned run();
 };
 
 }  // namespace carom

@@ -34,6 +34,26 @@ TEST(CheckLevels, ReadsTheExpectationsFromTheReplayHeader) {
     EXPECT_NE(out.str().find("none.replay: no \"# level N\" line"), std::string::npos) << out.str();
 }
 
+// A folder with no solution in it (a wrong --solutions) checks nothing, and so does not pass.
+TEST(CheckLevels, AFolderWithoutSolutionsFailsAndSaysWhichFolder) {
+    ComponentRegistry registry;
+    registerAllComponents(registry);
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+    };
+    for (const Case& c : {Case{"empty", {}}, Case{"other files", {"notes.txt", "Level_1.replay.bak"}},
+                          Case{"solutions only in a subfolder", {"deeper/Level_1.replay"}}}) {
+        SCOPED_TRACE(c.name);
+        test::TempAssets dir;
+        for (const std::string& file : c.files) dir.write(file, "# level 1\n");
+        std::ostringstream out;
+        EXPECT_NE(checkLevels(Assets::defaultRoot(), registry, dir.dir(), out), 0);
+        EXPECT_EQ(out.str(),
+                  dir.dir().string() + ": no level solutions (*.replay files) here; nothing was checked\n");
+    }
+}
+
 // The shot is aimed at the ground short of the enemy: it can only win by the bounce.
 TEST(CheckLevels, ABankShotInLevelOneFiresOnceAndWins) {
     ComponentRegistry registry;

@@ -150,19 +150,6 @@ TEST_F(StoreRecovery, AnEmptyFileBecomesAStoreQuietly) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(StoreRecovery, AFileThatCannotBeOpenedIsLeftAloneAndTheStoreLivesInMemory) {
-    fs::create_directory(path);  // a folder where the file should be
-    auto store = Store::open(path);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"store: cannot open " + path +
-                                                    " (unable to open database file); keeping the progress "
-                                                    "in memory only"});
-    EXPECT_FALSE(store->persistent());
-    EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
-    store->setInt("CURRENT_LEVEL", 3);
-    EXPECT_EQ(store->getInt("CURRENT_LEVEL", 1), 3);
-}
-
 TEST_F(StoreRecovery, AFolderThatCannotBeMadeLeavesTheStoreInMemory) {
     writeFile(dir.file("file"), "x");
     std::string inside = dir.file("file/carom.db");

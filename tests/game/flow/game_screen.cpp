@@ -45,6 +45,8 @@ GameScreen::~GameScreen() {
 void GameScreen::start(Options options) {
     options_ = options;
     scene_.reset();
+    // A new run of the game over the same store: what a run keeps in memory starts afresh.
+    Prefs::use(store_.get());
     Screen::setSize(options.width, options.height);
     Bridge::startLocked = !options.ads;
     scene_ = std::make_unique<Scene>();
