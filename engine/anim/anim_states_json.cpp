@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/field_error.h"
+#include "engine/assets/json_text.h"
 
 namespace carom {
 namespace {
@@ -19,8 +20,8 @@ using nlohmann::json;
 }
 
 std::string shown(const json& value) {
-    std::string text = value.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    return escaped(text.size() > 40 ? text.substr(0, 37) + "..." : text);
 }
 
 std::string at(const std::string& where, const std::string& key) {
@@ -41,7 +42,7 @@ void requireArray(const json& value, const std::string& where) {
 void onlyKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& where) {
     for (const auto& [key, value] : object.items())
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
-            fail(where, "unknown key \"" + key + "\"");
+            fail(where, "unknown key " + quote(key));
 }
 
 const json& required(const json& object, const char* key, const std::string& where) {
@@ -76,7 +77,7 @@ AnimProperty property(const json& track, const std::string& where) {
     if (name == "position") return AnimProperty::Position;
     if (name == "rotation") return AnimProperty::Rotation;
     if (name == "scale") return AnimProperty::Scale;
-    fail(at(where, "property"), "\"" + name + "\" is not one of \"position\", \"rotation\", \"scale\"");
+    fail(at(where, "property"), quote(name) + " is not one of \"position\", \"rotation\", \"scale\"");
 }
 
 // [time, degrees] for a rotation; [time, x, y] or [time, x, y, z] for a position or a scale.
@@ -130,7 +131,7 @@ AnimClip clip(const json& value, const std::string& where) {
     if (c.length < 0) fail(at(where, "length"), "a clip cannot be shorter than 0 s");
     for (const AnimTrack& t : c.tracks)
         if (t.keys.front().time < 0 || t.keys.back().time > c.length)
-            fail(where, "the keys of track \"" + t.path + "\" fall outside the clip's length");
+            fail(where, "the keys of track " + quote(t.path) + " fall outside the clip's length");
     return c;
 }
 
@@ -145,7 +146,7 @@ AnimState state(const json& value, const std::string& where) {
     onlyKeys(value, {"name", "loop", "clip", "transitions"}, where);
     AnimState s;
     s.name = text(value, "name", where);
-    const std::string named = where + " \"" + s.name + "\"";
+    const std::string named = where + " " + quote(s.name);
     s.loop = flag(value, "loop", false, named);
     s.clip = clip(required(value, "clip", named), at(named, "clip"));
     auto transitions = value.find("transitions");
@@ -165,12 +166,12 @@ std::vector<AnimState> parseAnimStates(const nlohmann::json& states) {
     for (std::size_t i = 0; i < states.size(); ++i) {
         out.push_back(state(states[i], item("", i)));
         if (!names.insert(out.back().name).second)
-            fail(item("", i), "a second state named \"" + out.back().name + "\"");
+            fail(item("", i), "a second state named " + quote(out.back().name));
     }
     for (const AnimState& s : out)
         for (const AnimTransition& t : s.transitions)
             if (!names.count(t.to))
-                fail("state \"" + s.name + "\"", "a transition goes to \"" + t.to + "\", which is no state");
+                fail("state " + quote(s.name), "a transition goes to " + quote(t.to) + ", which is no state");
     return out;
 }
 

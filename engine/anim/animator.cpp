@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/anim/anim_states_json.h"
+#include "engine/assets/json_text.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -31,7 +32,7 @@ void Animator::play(const std::string& state) {
         enter(*s);
         return;
     }
-    Log::line("Animator on \"" + entity().name() + "\": no state named \"" + state + "\"");
+    Log::line("Animator on " + quote(entity().name()) + ": no state named " + quote(state));
 }
 
 const std::string& Animator::currentState() const {
@@ -53,8 +54,8 @@ void Animator::enter(const AnimState& state) {
         if (target) {
             bindings_.push_back({target->handle(), &track});
         } else if (reportedPaths_.insert(track.path).second) {
-            Log::line("Animator on \"" + entity().name() + "\": no child \"" + track.path +
-                      "\" for state \"" + state.name + "\"; its track is skipped");
+            Log::line("Animator on " + quote(entity().name()) + ": no child " + quote(track.path) +
+                      " for state " + quote(state.name) + "; its track is skipped");
         }
     }
 }

@@ -31,6 +31,8 @@ std::string AssetRoot::refusedMessage(const std::string& path, const std::string
     return "asset path " + quote(path) + " refused: " + reason;
 }
 
+std::string AssetRoot::fileName(const std::string& path) { return escaped(path) + ".json"; }
+
 bool AssetRoot::hasFile(const std::string& path) const {
     if (refusal(path)) return false;
     std::error_code ec;

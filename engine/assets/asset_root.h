@@ -18,10 +18,11 @@ public:
     static std::optional<std::string> refusal(const std::string& path);
     // The error line for a refused path: asset path "<path>" refused: <reason>.
     static std::string refusedMessage(const std::string& path, const std::string& reason);
-    // "<path>.json", the name errors give for the file of a resource path.
-    static std::string fileName(const std::string& path) { return path + ".json"; }
+    // "<path>.json", the name errors give for the file of a resource path; a path taken from a data
+    // file is escaped (see escaped()), so it can be printed as it is.
+    static std::string fileName(const std::string& path);
     // The file of an accepted path on disk.
-    std::filesystem::path fileOf(const std::string& path) const { return dir_ / fileName(path); }
+    std::filesystem::path fileOf(const std::string& path) const { return dir_ / (path + ".json"); }
     // Whether an accepted path names an existing file; false for refused paths.
     bool hasFile(const std::string& path) const;
     // The whole file of an accepted path, or nothing if it cannot be read.

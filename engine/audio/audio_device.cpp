@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/assets/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -247,7 +248,7 @@ unsigned AudioDevice::bufferOf(const std::shared_ptr<const AudioClip>& clip) {
                  clip->rate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &b);
-        Log::line("Audio: cannot upload clip " + clip->name);
+        Log::line("Audio: cannot upload clip " + quote(clip->name));
         return 0;
     }
     impl_->buffers.emplace(clip.get(), Uploaded{clip, b});

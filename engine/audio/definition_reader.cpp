@@ -26,7 +26,8 @@ DefinitionReader::DefinitionReader(const nlohmann::json& value, std::string fiel
 }
 
 std::string DefinitionReader::fieldName(const std::string& key) const {
-    return field_.empty() ? key : field_ + "." + key;
+    // Keys come from the file (an unknown one is reported by its name), so they are escaped.
+    return field_.empty() ? escaped(key) : field_ + "." + escaped(key);
 }
 
 void DefinitionReader::fail(const std::string& key, const std::string& what) const {
@@ -45,18 +46,18 @@ float DefinitionReader::number(const std::string& key, float fallback, float min
     if (!v->is_number()) fail(key, "expected a number, got " + describeJson(*v));
     const auto x = v->get<double>();
     if (!std::isfinite(x) || x < min || x > max)
-        fail(key, v->dump() + " is out of range (" + show(min) + " to " + show(max) + ")");
+        fail(key, jsonText(*v) + " is out of range (" + show(min) + " to " + show(max) + ")");
     return static_cast<float>(x);
 }
 
 int DefinitionReader::integer(const std::string& key, int fallback, int min, int max) {
     const nlohmann::json* v = raw(key);
     if (!v) return fallback;
-    if (!v->is_number_integer()) fail(key, "expected a whole number, got " + v->dump());
+    if (!v->is_number_integer()) fail(key, "expected a whole number, got " + jsonText(*v));
     const auto x = v->get<long long>();
     if (x < min || x > max)
         fail(key,
-             v->dump() + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+             jsonText(*v) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
     return static_cast<int>(x);
 }
 

@@ -28,7 +28,7 @@ const Sprite* SpriteLibrary::find(const std::string& path) {
         failed_.erase(path);
         return &loaded_.emplace(path, std::move(sprite)).first->second;
     } catch (const nlohmann::json::parse_error& e) {
-        Log::line(file + ": malformed JSON: " + e.what());
+        Log::line(file + ": malformed JSON: " + escaped(e.what()));
     } catch (const FieldError& e) {
         Log::line(file + ": " + e.what());
     }

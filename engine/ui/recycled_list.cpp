@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/json_text.h"
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/ui/recycled_list_source.h"
@@ -149,8 +150,8 @@ Entity* RecycledList::cellFromTemplate() {
     if (e)
         ++made_;
     else if (!warned_)
-        Log::line("RecycledList on " + entity().name() + ": cannot make a cell from \"" + cellTemplate.path +
-                  "\"");
+        Log::line("RecycledList on " + escaped(entity().name()) + ": cannot make a cell from " +
+                  quote(cellTemplate.path));
     warned_ = warned_ || !e;
     return e;
 }

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/assets/json_text.h"
+
 namespace carom {
 namespace {
 
@@ -52,7 +54,7 @@ DateTime parseDateText(const std::string& text) {
                   digits(text, pos, 2, h) && literal(text, pos, ':') && digits(text, pos, 2, mi) &&
                   literal(text, pos, ':') && digits(text, pos, 2, s) && pos == text.size();
     auto fail = [&text] {
-        return FormatError("not a date and time: \"" + text + "\" (expected YYYY-MM-DD hh:mm:ss)");
+        return FormatError("not a date and time: " + quote(text) + " (expected YYYY-MM-DD hh:mm:ss)");
     };
     if (!shaped || y > static_cast<int>(year::max())) throw fail();
     year_month_day ymd{year{negative ? -y : y}, month{static_cast<unsigned>(mo)},

@@ -1,37 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/assets/assets.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/log.h"
+#include "sound_root.h"
 
 namespace carom {
 namespace {
-
-// A throwaway asset folder for the library to read definitions from.
-class DefinitionTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("carom_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "Audio");
-        ClipLibrary::shared().setRoot(AssetRoot(dir));
-    }
-    void TearDown() override {
-        ClipLibrary::shared().setRoot(AssetRoot(Assets::defaultRoot()));
-        std::filesystem::remove_all(dir);
-    }
-    void write(const std::string& path, const std::string& text) {
-        std::ofstream(dir / (path + ".json")) << text;
-    }
-
-    std::filesystem::path dir;
-};
 
 const char* const kGoodEffect =
     R"({"type": "effect", "layers": [{"wave": "sine", "frequency": 440, "envelope": {"decay": 0.1}}]})";
@@ -41,7 +18,7 @@ struct Broken {
     const char* error;  // what follows "Audio/broken.json: "
 };
 
-TEST_F(DefinitionTest, ABrokenDefinitionNamesTheFileAndTheField) {
+TEST(Definition, ABrokenDefinitionNamesTheFileAndTheField) {
     const Broken cases[] = {
         {R"({"type": "effect", "layers": [{"wave": "sqare", "frequency": 440}]})",
          "layers[0].wave: unknown waveform \"sqare\" (expected sine, square, triangle, saw or noise)"},
@@ -71,18 +48,26 @@ TEST_F(DefinitionTest, ABrokenDefinitionNamesTheFileAndTheField) {
         {R"({"type": "music", "tempo": 30, "bars": 256, "tracks": []})",
          "bars: the tune would last more than 180 seconds"},
         {R"({"type": "effect", "layers": [{"wave": "noise"}], "speed": 2})", "speed: unknown field"},
+        // Text from the file reaches the line escaped, so it cannot drive the terminal.
+        {R"({"type": "effect", "layers": [{"wave": "noise"}], "\u001b[2J": 1})", "\\u001b[2J: unknown field"},
+        {R"({"type": "effect", "seed": ["\u001b[31m\u007f"], "layers": [{"wave": "noise"}]})",
+         "seed: expected a whole number, got [\"\\u001b[31m\\u007f\"]"},
+        {R"({"type": "music", "tracks": [{"instrument": "\u009b2J", "pattern": "C4"}]})",
+         "tracks[0].instrument: unknown instrument \"\\u009b2J\" "
+         "(expected bass, lead, pad, pluck, bell, kick, snare, hat, openHat)"},
     };
     for (const Broken& c : cases) {
-        write("Audio/broken", c.text);
-        ClipLibrary::shared().setRoot(AssetRoot(dir));  // forget the last case
+        test::SoundRoot root;  // a folder of its own, so the last case's clip is forgotten
+        root.write("Audio/broken", c.text);
         LogCapture log;
         EXPECT_EQ(ClipLibrary::shared().get("Audio/broken"), nullptr) << c.text;
         EXPECT_EQ(log.lines(), std::vector<std::string>{std::string("Audio/broken.json: ") + c.error});
     }
 }
 
-TEST_F(DefinitionTest, AFileThatIsNotJsonGivesTheParsersLineAndColumn) {
-    write("Audio/garbled", "{\"type\": \"effect\",\n  \"layers\": [}");
+TEST(Definition, AFileThatIsNotJsonGivesTheParsersLineAndColumn) {
+    test::SoundRoot root;
+    root.write("Audio/garbled", "{\"type\": \"effect\",\n  \"layers\": [}");
     LogCapture log;
     EXPECT_EQ(ClipLibrary::shared().get("Audio/garbled"), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
@@ -90,36 +75,42 @@ TEST_F(DefinitionTest, AFileThatIsNotJsonGivesTheParsersLineAndColumn) {
         << log.lines()[0];
 }
 
-TEST_F(DefinitionTest, APathLeavingTheAssetFolderIsRefused) {
+TEST(Definition, APathLeavingTheAssetFolderIsRefused) {
+    test::SoundRoot root;
     LogCapture log;
     EXPECT_EQ(ClipLibrary::shared().get("../Audio/secret"), nullptr);
     EXPECT_EQ(log.lines(),
               std::vector<std::string>{"asset path \"../Audio/secret\" refused: \"..\" segment"});
 }
 
-TEST_F(DefinitionTest, LoadingEverythingGoesOnPastABrokenDefinition) {
-    write("Audio/a_broken", R"({"type": "effect", "layers": [{"wave": "sine", "frequency": -5}]})");
-    write("Audio/b_good", kGoodEffect);
-    std::filesystem::create_directories(dir / "Audio" / "Music");
-    write("Audio/Music/c_good",
-          R"({"type": "music", "bars": 1, "tracks": [{"instrument": "kick", "pattern": "x . . ."}]})");
+TEST(Definition, CheckingEverythingGoesOnPastABrokenDefinitionAndLogsNothing) {
+    test::SoundRoot root;
+    root.write("Audio/a_broken", R"({"type": "effect", "layers": [{"wave": "sine", "frequency": -5}]})");
+    root.write("Audio/b_good", kGoodEffect);
+    root.write("Audio/Music/c_good",
+               R"({"type": "music", "bars": 1, "tracks": [{"instrument": "kick", "pattern": "x . . ."}]})");
+    root.write("Audio/Music/d_broken", R"({"type": "music", "tempo": 0, "tracks": []})");
     LogCapture log;
-    std::vector<std::string> errors = ClipLibrary::shared().loadAll();
-    const std::string expected = "Audio/a_broken.json: layers[0].frequency: -5 is out of range (1 to 20000)";
-    EXPECT_EQ(errors, std::vector<std::string>{expected});
-    EXPECT_EQ(log.lines(), std::vector<std::string>{expected});
-    EXPECT_EQ(ClipLibrary::shared().definitionPaths(),
-              (std::vector<std::string>{"Audio/Music/c_good", "Audio/a_broken", "Audio/b_good"}));
+    const std::vector<std::string> expected = {
+        "Audio/Music/d_broken.json: tempo: 0 is out of range (30 to 300)",
+        "Audio/a_broken.json: layers[0].frequency: -5 is out of range (1 to 20000)"};
+    EXPECT_EQ(ClipLibrary::check(ClipLibrary::root()), expected);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(ClipLibrary::definitionPaths(ClipLibrary::root()),
+              (std::vector<std::string>{"Audio/Music/c_good", "Audio/Music/d_broken", "Audio/a_broken",
+                                        "Audio/b_good"}));
     ASSERT_NE(ClipLibrary::shared().get("Audio/b_good"), nullptr);
     ASSERT_NE(ClipLibrary::shared().get("Audio/Music/c_good"), nullptr);
     EXPECT_EQ(ClipLibrary::shared().get("Audio/Music/c_good")->channels, 2);
-    EXPECT_EQ(log.lines().size(), 1u);  // the broken one is not reported again
+    // The game's own load reports the broken one, once.
     EXPECT_EQ(ClipLibrary::shared().get("Audio/a_broken"), nullptr);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(ClipLibrary::shared().get("Audio/a_broken"), nullptr);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{expected[1]});
 }
 
-TEST_F(DefinitionTest, AClipIsMadeOnceAndSharedByEveryone) {
-    write("Audio/beep", kGoodEffect);
+TEST(Definition, AClipIsMadeOnceAndSharedByEveryone) {
+    test::SoundRoot root;
+    root.write("Audio/beep", kGoodEffect);
     auto first = ClipLibrary::shared().get(ClipRef{"Audio/beep"});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name, "Audio/beep");

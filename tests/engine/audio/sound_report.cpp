@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     std::printf("%-28s %7s %7s %7s %7s %7s %8s %6s\n", "clip", "length", "peak", "peakdB", "rmsdB", "loud",
                 "centroid", "low%");
     int broken = 0;
-    for (const std::string& path : library.definitionPaths()) {
+    for (const std::string& path : ClipLibrary::definitionPaths(ClipLibrary::root())) {
         auto clip = library.get(path);
         if (!clip) {
             ++broken;

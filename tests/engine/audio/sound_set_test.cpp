@@ -12,7 +12,6 @@
 #include "engine/audio/clip_definition.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/clip_stats.h"
-#include "engine/core/log.h"
 #include "loopback_fixture.h"
 
 namespace carom {
@@ -74,14 +73,14 @@ std::shared_ptr<const AudioClip> clip(const std::string& path) {
     return c;
 }
 
+std::vector<std::string> definedPaths() { return ClipLibrary::definitionPaths(ClipLibrary::root()); }
+
 TEST(SoundSet, EveryDefinitionLoadsWithoutError) {
-    LogCapture log;
-    EXPECT_EQ(ClipLibrary::shared().loadAll(), std::vector<std::string>{});
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(ClipLibrary::check(ClipLibrary::root()), std::vector<std::string>{});
 }
 
 TEST(SoundSet, EverySoundTheGameNeedsIsDefinedAndEveryListHasAChoice) {
-    std::vector<std::string> defined = ClipLibrary::shared().definitionPaths();
+    std::vector<std::string> defined = definedPaths();
     for (const auto& [role, paths] : soundSet())
         for (const std::string& path : paths)
             EXPECT_TRUE(std::count(defined.begin(), defined.end(), path)) << role << ": " << path;
@@ -91,7 +90,7 @@ TEST(SoundSet, EverySoundTheGameNeedsIsDefinedAndEveryListHasAChoice) {
 }
 
 TEST(SoundSet, EveryClipIsAudibleWithinSensibleLengthAndNeverClips) {
-    for (const std::string& path : ClipLibrary::shared().definitionPaths()) {
+    for (const std::string& path : definedPaths()) {
         auto c = clip(path);
         if (!c) continue;
         const ClipStats s = measureClip(*c);
@@ -205,7 +204,7 @@ TEST(SoundSet, NoEffectDrownsTheMusicEntirely) {
     for (const char* list : {"home music", "level select music", "play music"})
         for (const std::string& path : soundSet().at(list))
             quietestTune = std::min(quietestTune, levelDb(measureClip(*clip(path)).rms));
-    for (const std::string& path : ClipLibrary::shared().definitionPaths())
+    for (const std::string& path : definedPaths())
         if (isEffect(path)) {
             EXPECT_LT(levelDb(measureClip(*clip(path)).loudRms) - quietestTune, 15.0f) << path;
         }
