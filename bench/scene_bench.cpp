@@ -1,6 +1,8 @@
-// Ticks per second of a scene of 1,000 entities, each moved by one component.
+// Ticks per second of a scene of 1,000 entities, each moved by one component, and of the game
+// screen standing on level 1 (interface layout, the level's components, physics).
 #include <benchmark/benchmark.h>
 
+#include "bench/game_screen_run.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 
@@ -24,5 +26,13 @@ void BM_TickThousandMovers(benchmark::State& state) {
     state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TickThousandMovers);
+
+void BM_TickLevelOne(benchmark::State& state) {
+    carom::bench::GameScreenRun run(540, 960);
+    for (auto _ : state) run.scene().tick();
+    state.counters["ticks/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TickLevelOne);
 
 }  // namespace

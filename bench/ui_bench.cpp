@@ -1,7 +1,10 @@
 // The interface demo's cost per tick with a finger dragging its list (layout, hit tests, scrolling
-// and row recycling), and the cost of turning it into a frame's draw list (shapes, fills, text).
+// and row recycling), and the cost of turning it into a frame's draw list (shapes, fills, text);
+// then the game screen on level 1 as a window shows it: its interface laid out and painted once
+// per frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/game_screen_run.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/registry.h"
 #include "engine/core/scene.h"
@@ -10,7 +13,9 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_overlay.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_registry.h"
 
 namespace {
@@ -57,5 +62,49 @@ void BM_UiDemoDrawList(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_UiDemoDrawList);
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+void countFrames(benchmark::State& state) {
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The event system's step with no pointer about is the layout pass alone.
+void layOut(carom::Scene& scene) { scene.system<carom::EventSystem>().step(0); }
+
+void paint(carom::Scene& scene, carom::SpriteLibrary& sprites, carom::DrawList& list) {
+    list.clear();
+    carom::drawScreenOverlays(scene, kWindowWidth, kWindowHeight, sprites, list);
+}
+
+void BM_GameScreenLayout(benchmark::State& state) {
+    carom::bench::GameScreenRun run(kWindowWidth, kWindowHeight);
+    for (auto _ : state) layOut(run.scene());
+    countFrames(state);
+}
+BENCHMARK(BM_GameScreenLayout);
+
+void BM_GameScreenPaint(benchmark::State& state) {
+    carom::bench::GameScreenRun run(kWindowWidth, kWindowHeight);
+    carom::SpriteLibrary sprites(run.assets().root());
+    carom::DrawList list;
+    for (auto _ : state) paint(run.scene(), sprites, list);
+    countFrames(state);
+}
+BENCHMARK(BM_GameScreenPaint);
+
+void BM_GameScreenLayoutAndPaint(benchmark::State& state) {
+    carom::bench::GameScreenRun run(kWindowWidth, kWindowHeight);
+    carom::SpriteLibrary sprites(run.assets().root());
+    carom::DrawList list;
+    for (auto _ : state) {
+        layOut(run.scene());
+        paint(run.scene(), sprites, list);
+    }
+    countFrames(state);
+}
+BENCHMARK(BM_GameScreenLayoutAndPaint);
 
 }  // namespace

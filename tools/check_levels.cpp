@@ -12,21 +12,18 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/settings_matrix.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/store/store.h"
 #include "game/ads/bridge.h"
 #include "game/flow/main_home_scene.h"
 #include "game/save/data_manager.h"
 #include "game/save/prefs.h"
+#include "tools/game_scene.h"
 
 namespace carom {
 
 namespace {
 
-constexpr const char* kGameScreen = "Scenes/MainHome";
 // After the level is decided the popups still have this long to settle.
 constexpr int kSettleTicks = 30;
 
@@ -74,13 +71,6 @@ private:
     bool previousLock_;
 };
 
-std::function<Vec2(Vec2)> throughMainCamera(const Scene& scene) {
-    return [&scene](Vec2 world) {
-        const Camera* camera = Camera::main(scene);
-        return camera ? camera->worldToScreenPoint({world, 0}).xy() : world;
-    };
-}
-
 }  // namespace
 
 std::optional<LevelSolution> readSolution(const std::filesystem::path& file, std::ostream& out) {
@@ -111,8 +101,7 @@ LevelResult playSolution(const std::filesystem::path& root, const ComponentRegis
     DataManager::setLastLevel(solution.level);
     Screen::setSize(540, 960);
     Scene scene;
-    session.assets().settings().applyLayers(scene.layers());
-    scene.system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(session.assets().settings()));
+    prepareGameScene(scene, session.assets(), false);
     if (!session.assets().instantiate(scene, kGameScreen)) return result;
     scene.system<Input>().play(std::move(*replay), throughMainCamera(scene));
     int decidedAt = -1;

@@ -77,6 +77,7 @@ void Entity::refreshSubtree() {
 Component& Entity::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.entity_ = this;
+    componentTypes_.push_back(componentTypeIdOf(typeid(c)));
     components_.push_back(std::move(component));
     scene_.registerComponent(c);
     return c;

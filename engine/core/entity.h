@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component_type.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 
 namespace carom {
 
-class Component;
 class Scene;
 
 // A node of the scene: name, tag, layer, active flag, parent and ordered children, a transform
@@ -68,43 +68,55 @@ public:
     Component& attach(std::unique_ptr<Component> component);
     void awake(Component& component);
 
+    // The first component that is a T (of the class T or one derived from it), in the order added.
     template <class T>
     T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (T* t = componentAs<T>(*components_[i], componentTypes_[i])) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        forEachComponent<T>([&out](T& t) { out.push_back(&t); });
         return out;
+    }
+    // Calls f(T&) for each component that is a T, in the order added, without making a list.
+    template <class T, class F>
+    void forEachComponent(F&& f) const {
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (T* t = componentAs<T>(*components_[i], componentTypes_[i])) f(*t);
     }
     // This entity first, then its descendants depth first; inactive ones only when asked.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (T* t = getComponent<T>()) return t;
-        for (Entity* c : children_)
-            if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return findInChildren<T>(includeInactive);
     }
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        collectInChildren(out, includeInactive);
+        if (includeInactive || activeInHierarchy()) collectInChildren(out, includeInactive);
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
     friend class Scene;
+    // Below an entity that is active in the scene, a child is so when it is active itself.
+    template <class T>
+    T* findInChildren(bool includeInactive) const {
+        if (T* t = getComponent<T>()) return t;
+        for (Entity* c : children_)
+            if (includeInactive || c->active_)
+                if (T* t = c->findInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : getComponents<T>()) out.push_back(t);
-        for (Entity* c : children_) c->collectInChildren(out, includeInactive);
+        forEachComponent<T>([&out](T& t) { out.push_back(&t); });
+        for (Entity* c : children_)
+            if (includeInactive || c->active_) c->collectInChildren(out, includeInactive);
     }
     void detachFromParent();
     // Tells every component below whether it is still active and enabled.
@@ -122,6 +134,8 @@ private:
     std::vector<Entity*> children_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    // The number of each component's own class, side by side with components_.
+    std::vector<ComponentTypeId> componentTypes_;
 };
 
 }  // namespace carom

@@ -16,7 +16,11 @@ Vec2 screenSize() { return {static_cast<float>(Screen::width()), static_cast<flo
 
 }  // namespace
 
-void Canvas::onCreated() { scene().system<EventSystem>(); }
+void Canvas::onCreated() { scene().system<EventSystem>().addCanvas(*this); }
+
+void Canvas::onRemoved() {
+    if (EventSystem* events = scene().findSystem<EventSystem>()) events->removeCanvas(*this);
+}
 
 bool Canvas::isRoot() const {
     for (const Entity* p = entity().parent(); p; p = p->parent())

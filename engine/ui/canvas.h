@@ -17,8 +17,9 @@ public:
     int sortingOrder = 0;
     bool overrideSorting = false;
 
-    // Makes sure the scene routes the pointer to the interface.
+    // Makes sure the scene routes the pointer to the interface, and signs in for its layout.
     void onCreated() override;
+    void onRemoved() override;
 
     bool isRoot() const;
     bool sortsItself() const { return isRoot() || overrideSorting; }

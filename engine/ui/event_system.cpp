@@ -20,8 +20,8 @@ EventSystem* currentSystem = nullptr;
 
 template <class H>
 H* handlerOn(const Entity& e) {
-    for (const auto& c : e.components())
-        if (H* h = dynamic_cast<H*>(c.get()); h && c->enabled()) return h;
+    for (H* h : e.getComponents<H>())
+        if (dynamic_cast<const Component&>(*h).enabled()) return h;
     return nullptr;
 }
 
@@ -49,6 +49,13 @@ void placeTree(Entity& e, const UiFrame& parent) {
     for (Entity* child : e.children()) placeTree(*child, frame);
 }
 
+// Whether the layout reaches `e`: it and every entity above it are active and staying.
+bool laidOut(const Entity& e) {
+    for (const Entity* at = &e; at; at = at->parent())
+        if (!at->activeSelf() || at->removing()) return false;
+    return true;
+}
+
 }  // namespace
 
 EventSystem::EventSystem(Scene& scene) : scene_(scene), input_(scene.system<Input>()) {
@@ -74,8 +81,15 @@ void EventSystem::step(float) {
 }
 
 void EventSystem::layout() {
-    for (Entity* root : scene_.roots()) placeTree(*root, screenFrame());
+    // A root canvas covers the screen whatever lies above it, so each one starts afresh; canvases
+    // inside another are laid out as part of it.
+    for (Canvas* c : canvases_)
+        if (c->isRoot() && laidOut(c->entity())) placeTree(c->entity(), screenFrame());
 }
+
+void EventSystem::addCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
+
+void EventSystem::removeCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 std::vector<UiHit> EventSystem::raycastAll(Vec2 screenPoint) const {
     std::vector<UiHit> hits;

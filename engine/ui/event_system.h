@@ -8,6 +8,7 @@
 
 namespace carom {
 
+class Canvas;
 class Input;
 
 // A widget under a screen point.
@@ -18,8 +19,9 @@ struct UiHit {
 };
 
 // Routes the primary pointer to the interface, in the input step right after Input: lays out
-// every canvas, then sends presses, drags, releases and wheel turns to the front-most widget
-// under the pointer (canvas sorting order first, then hierarchy order: later siblings are on top).
+// every root canvas and what lies below it, then sends presses, drags, releases and wheel turns
+// to the front-most widget under the pointer (canvas sorting order first, then hierarchy order:
+// later siblings are on top).
 // A press that starts on a widget belongs to it until the pointer goes up.
 class EventSystem : public SceneSystem {
 public:
@@ -48,6 +50,11 @@ public:
     Input& input() const { return input_; }
     Scene& scene() const { return scene_; }
 
+    // Canvases sign in when created and out when removed, so the layout pass walks the interface
+    // and never the rest of the scene.
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+
 private:
     void layout();
     void startPress(Vec2 point);
@@ -64,6 +71,8 @@ private:
     Vec2 pressPoint_;
     bool dragging_ = false;
     bool pressOnUi_ = false;
+    // In order of creation.
+    std::vector<Canvas*> canvases_;
 };
 
 }  // namespace carom

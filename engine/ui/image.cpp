@@ -48,7 +48,11 @@ void Image::drawPlain(const UiDrawContext& context, Mesh& mesh) const {
     UiBox face = context.rect;
     float edge = std::clamp(bottomEdge, 0.0f, face.size().y);
     if (edge > 0) {
-        appendShape(mesh, panel(face, cornerRadius, edgeColor), context.toPixels, context.tint);
+        // The edge reaches only far enough under the face to fill beside its lower corners: along
+        // the face's straight sides two smooth edges on top of each other would darken its rim.
+        UiBox under = face;
+        under.max.y = std::min(face.min.y + edge + std::max(2 * cornerRadius, edge), face.max.y);
+        appendShape(mesh, panel(under, cornerRadius, edgeColor), context.toPixels, context.tint);
         face.min.y += edge;
     }
     Shape s = panel(face, cornerRadius, color);
@@ -57,7 +61,27 @@ void Image::drawPlain(const UiDrawContext& context, Mesh& mesh) const {
     appendShape(mesh, s, context.toPixels, context.tint);
 }
 
-void Image::drawGraphic(const UiDrawContext& context) const {
+Image::MeshInputs Image::inputsOf(const UiDrawContext& context) const {
+    const Affine2& m = context.toPixels;
+    return {{m.a, m.b, m.c, m.d, m.tx, m.ty},
+            context.rect,
+            context.tint,
+            &context.sprites,
+            sprite,
+            color,
+            preserveAspect,
+            cornerRadius,
+            outlineColor,
+            outlineWidth,
+            bottomEdge,
+            edgeColor,
+            fillMethod,
+            fillOrigin,
+            fillClockwise,
+            fillAmount};
+}
+
+void Image::buildMesh(const UiDrawContext& context, Mesh& out) const {
     Vec2 size = context.rect.size();
     if (size.x <= 0 || size.y <= 0 || context.tint.a <= 0) return;
     if (std::fabs(context.toPixels.determinant()) < 1e-9f) return;
@@ -69,8 +93,20 @@ void Image::drawGraphic(const UiDrawContext& context) const {
         drawPlain(context, whole);
     else
         drawSprite(context, whole);
-    Mesh& out = context.list.mesh();
     for (const ConvexRegion& piece : shown) clipMesh(whole, mapRegion(piece, context.toPixels), out);
+}
+
+void Image::drawGraphic(const UiDrawContext& context) const {
+    // Most of the interface stands still: rounded corners and fills are worked out once, and
+    // each frame copies the triangles.
+    MeshInputs inputs = inputsOf(context);
+    if (builtFor_ != inputs) {
+        built_ = {};
+        buildMesh(context, built_);
+        builtFor_ = std::move(inputs);
+        ++meshBuilds_;
+    }
+    if (!built_.empty()) appendMesh(built_, context.list.mesh());
 }
 
 }  // namespace carom

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/assets/refs.h"
+#include "engine/render/mesh.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_fill.h"
 
@@ -28,10 +32,39 @@ public:
     float fillAmount = 1;
 
     void drawGraphic(const UiDrawContext& context) const override;
+    // How many times its triangles have been worked out. They are kept between frames and worked
+    // out again only when something they depend on changes.
+    int meshBuilds() const { return meshBuilds_; }
 
 private:
+    // Everything the triangles depend on: the fields above, and where and how it is drawn.
+    struct MeshInputs {
+        std::array<float, 6> toPixels;
+        UiBox rect;
+        Color tint;
+        const SpriteLibrary* sprites;
+        SpriteRef sprite;
+        Color color;
+        bool preserveAspect;
+        float cornerRadius;
+        Color outlineColor;
+        float outlineWidth;
+        float bottomEdge;
+        Color edgeColor;
+        ImageFill fillMethod;
+        int fillOrigin;
+        bool fillClockwise;
+        float fillAmount;
+        bool operator==(const MeshInputs&) const = default;
+    };
+    MeshInputs inputsOf(const UiDrawContext& context) const;
+    void buildMesh(const UiDrawContext& context, Mesh& out) const;
     void drawSprite(const UiDrawContext& context, Mesh& mesh) const;
     void drawPlain(const UiDrawContext& context, Mesh& mesh) const;
+
+    mutable std::optional<MeshInputs> builtFor_;
+    mutable Mesh built_;
+    mutable int meshBuilds_ = 0;
 };
 
 }  // namespace carom

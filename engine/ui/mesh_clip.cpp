@@ -44,11 +44,17 @@ ConvexRegion mapRegion(const ConvexRegion& region, const Affine2& m) {
     return out;
 }
 
+void appendMesh(const Mesh& in, Mesh& out) {
+    const int base = static_cast<int>(out.vertices.size());
+    out.vertices.insert(out.vertices.end(), in.vertices.begin(), in.vertices.end());
+    const std::size_t at = out.indices.size();
+    out.indices.resize(at + in.indices.size());
+    for (std::size_t k = 0; k < in.indices.size(); ++k) out.indices[at + k] = base + in.indices[k];
+}
+
 void clipMesh(const Mesh& in, const ConvexRegion& region, Mesh& out) {
     if (region.empty()) {
-        int base = static_cast<int>(out.vertices.size());
-        out.vertices.insert(out.vertices.end(), in.vertices.begin(), in.vertices.end());
-        for (int i : in.indices) out.indices.push_back(base + i);
+        appendMesh(in, out);
         return;
     }
     for (std::size_t i = 0; i + 2 < in.indices.size(); i += 3) {

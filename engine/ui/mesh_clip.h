@@ -20,6 +20,8 @@ using ConvexRegion = std::vector<HalfPlane>;
 HalfPlane mapHalfPlane(const HalfPlane& h, const Affine2& m);
 ConvexRegion mapRegion(const ConvexRegion& region, const Affine2& m);
 
+// Appends all of `in` to `out`.
+void appendMesh(const Mesh& in, Mesh& out);
 // Appends to `out` the parts of the triangles of `in` that lie inside `region`, with the colours
 // of the cut corners blended along the cut edges.
 void clipMesh(const Mesh& in, const ConvexRegion& region, Mesh& out);

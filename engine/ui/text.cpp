@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -13,10 +13,15 @@ namespace {
 // DejaVu's line height (ascent plus descent) per unit of font size.
 constexpr float kLineHeight = 1.164f;
 
+// Split at each "\n"; a final "\n" starts no line. (A string stream would cost more than the
+// rest of the text's drawing, every frame.)
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     return out;
 }
 

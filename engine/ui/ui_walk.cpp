@@ -33,17 +33,18 @@ Affine2 scaleAbout(Vec2 center, float scale) {
 }
 
 void applyGroups(const Entity& e, Inherited& s) {
-    for (const CanvasGroup* g : e.getComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        s.alpha *= g->alpha;
-        s.interactable = s.interactable && g->interactable;
-        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-    }
+    e.forEachComponent<CanvasGroup>([&s](const CanvasGroup& g) {
+        if (!g.enabled()) return;
+        s.alpha *= g.alpha;
+        s.interactable = s.interactable && g.interactable;
+        s.blocksRaycasts = s.blocksRaycasts && g.blocksRaycasts;
+    });
 }
 
 void applyViewport(const Entity& e, Inherited& s) {
-    for (const ScrollView* v : e.getComponents<ScrollView>())
-        if (v->enabled()) s.viewports.push_back(v->viewportEntity());
+    e.forEachComponent<ScrollView>([&s](const ScrollView& v) {
+        if (v.enabled()) s.viewports.push_back(v.viewportEntity());
+    });
     if (std::find(s.viewports.begin(), s.viewports.end(), &e) == s.viewports.end()) return;
     UiBox box = s.frame.rect.boundsThrough(s.frame.toScreen);
     s.clip = s.clip ? s.clip->intersect(box) : box;
@@ -92,11 +93,11 @@ void visit(const Entity& e, Inherited s, bool start, std::vector<UiElement>& out
     enter(e, s);
     Color tint = s.tint;
     tint.a *= s.alpha;
-    for (const Graphic* g : e.getComponents<Graphic>()) {
-        if (!g->enabled()) continue;
-        bool hittable = g->raycastTarget && s.blocksRaycasts && s.alpha > 0;
-        out.push_back({g, s.frame.toScreen, s.frame.rect, s.pressLook, tint, s.clip, hittable});
-    }
+    e.forEachComponent<Graphic>([&](const Graphic& g) {
+        if (!g.enabled()) return;
+        bool hittable = g.raycastTarget && s.blocksRaycasts && s.alpha > 0;
+        out.push_back({&g, s.frame.toScreen, s.frame.rect, s.pressLook, tint, s.clip, hittable});
+    });
     for (const Entity* child : e.children()) visit(*child, s, false, out);
 }
 

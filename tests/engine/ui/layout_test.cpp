@@ -85,6 +85,55 @@ INSTANTIATE_TEST_SUITE_P(
             "bottom_right_corner", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {50, 50}, {{780, 770}, {830, 820}}}),
     [](const ::testing::TestParamInfo<RectCase>& p) { return std::string(p.param.name); });
 
+// Whether the layout pass has put the canvas on `e` over the screen (720 × 1280 here).
+bool coversTheScreen(const Entity& e) {
+    return e.transform().position().xy() == Vec2(360, 640) && e.transform().localScale().x == 2.0f / 3;
+}
+
+TEST_F(Layout, EveryRootCanvasIsLaidOutWhenItComesIntoPlay) {
+    Screen::setSize(720, 1280);
+    Entity& prop = scene.createEntity("Prop");
+    Entity& shelf = scene.createEntity("Shelf", &prop);
+    shelf.setActive(false);
+    scene.tick();
+    // Made after the first tick, under entities that are not interface.
+    Entity& late = makeCanvas("Late", 0);
+    late.setParent(&prop, false);
+    Entity& shelved = makeCanvas("Shelved", 0);
+    shelved.setParent(&shelf, false);
+    scene.tick();
+    EXPECT_TRUE(coversTheScreen(*canvas));
+    EXPECT_TRUE(coversTheScreen(late));
+    EXPECT_FALSE(coversTheScreen(shelved)) << "under an inactive entity";
+    shelf.setActive(true);
+    scene.tick();
+    EXPECT_TRUE(coversTheScreen(shelved));
+}
+
+TEST_F(Layout, ACanvasPutInsideAnotherIsLaidOutAsOneOfItsWidgets) {
+    Screen::setSize(720, 1280);
+    Entity& inner = makeCanvas("Inner", 0);
+    UiRect& rect = inner.addComponent<UiRect>();
+    rect.anchoredPosition = {100, 50};
+    inner.setParent(canvas, false);
+    scene.tick();
+    EXPECT_EQ(inner.transform().localPosition().xy(), Vec2(100, 50));
+    const Vec2 centre = rect.screenBox().center();
+    EXPECT_NEAR(centre.x, 360 + 100 * 2.0f / 3, 1e-3);
+    EXPECT_NEAR(centre.y, 640 + 50 * 2.0f / 3, 1e-3);
+}
+
+TEST_F(Layout, ARemovedCanvasLeavesTheOthersLaidOut) {
+    Screen::setSize(720, 1280);
+    Entity& gone = makeCanvas("Gone", 1);
+    scene.tick();
+    scene.destroy(gone);
+    scene.tick();
+    Screen::setSize(1080, 1920);
+    scene.tick();
+    EXPECT_EQ(canvas->transform().position().xy(), Vec2(540, 960));
+}
+
 TEST_F(Layout, RotationAndScaleComeFromTheTransform) {
     UiRect& r = widget("Turned", nullptr, {0, 0}, {200, 100});
     r.transform().setLocalRotation(90);

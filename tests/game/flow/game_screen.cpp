@@ -6,21 +6,18 @@
 
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/settings_matrix.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ads/bridge.h"
-#include "game/ads/house_ads.h"
 #include "game/save/prefs.h"
 #include "tools/all_components.h"
+#include "tools/game_scene.h"
 
 namespace carom::test {
 
 namespace {
-constexpr const char* kGameScreen = "Scenes/MainHome";
 // Start-up fade and the level's own gates, with room to spare.
 constexpr int kStartTicks = 90;
 // A BaseButton runs its action 0.1 s after the click.
@@ -50,14 +47,12 @@ void GameScreen::start(Options options) {
     Screen::setSize(options.width, options.height);
     Bridge::startLocked = !options.ads;
     scene_ = std::make_unique<Scene>();
-    assets_->settings().applyLayers(scene_->layers());
-    scene_->system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(assets_->settings()));
-    if (options.ads) installHouseAds(*scene_, *assets_);
+    prepareGameScene(*scene_, *assets_, options.ads);
     ASSERT_NE(assets_->instantiate(*scene_, kGameScreen), nullptr);
     if (!options.replay.empty()) {
         std::optional<Replay> replay = Replay::load(options.replay);
         ASSERT_TRUE(replay.has_value()) << options.replay;
-        scene_->system<Input>().play(std::move(*replay), [this](Vec2 world) { return screenOf(world); });
+        scene_->system<Input>().play(std::move(*replay), throughMainCamera(*scene_));
     }
     ticks(kStartTicks);
 }
