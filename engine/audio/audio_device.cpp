@@ -27,10 +27,9 @@ struct Uploaded {
     ALuint buffer = 0;
 };
 
-// Stereo float samples of a clip: stereo buffers play unspatialised, so a clip sounds at exactly
-// its own level (a centred mono source would be panned down).
+// Stereo float samples of a mono clip: stereo buffers play unspatialised, so a clip sounds at
+// exactly its own level (a centred mono source would be panned down).
 std::vector<float> stereoSamples(const AudioClip& clip) {
-    if (clip.channels == 2) return clip.samples;
     std::vector<float> out;
     out.reserve(clip.frames() * 2);
     for (std::size_t f = 0; f < clip.frames(); ++f) {
@@ -186,6 +185,8 @@ void AudioDevice::render(std::size_t frames) {
 
 void AudioDevice::setCapture(bool on) { impl_->capturing = on; }
 
+bool AudioDevice::capturing() const { return impl_->loopback && impl_->capturing; }
+
 const std::vector<float>& AudioDevice::captured() const { return impl_->capture; }
 
 AudioClip AudioDevice::capturedClip() const { return AudioClip{"captured", impl_->rate, 2, impl_->capture}; }
@@ -243,7 +244,10 @@ unsigned AudioDevice::bufferOf(const std::shared_ptr<const AudioClip>& clip) {
     alGetError();
     ALuint b = 0;
     alGenBuffers(1, &b);
-    std::vector<float> pcm = stereoSamples(*clip);
+    // A tune is stereo already, and megabytes long: it goes up without a copy.
+    std::vector<float> widened;
+    if (clip->channels != 2) widened = stereoSamples(*clip);
+    const std::vector<float>& pcm = clip->channels == 2 ? clip->samples : widened;
     alBufferData(b, AL_FORMAT_STEREO_FLOAT32, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(float)),
                  clip->rate);
     if (alGetError() != AL_NO_ERROR) {

@@ -46,6 +46,8 @@ class AudioDevice {
     void render(std::size_t frames);
     // Loopback: keeps every mixed frame (stereo, interleaved) for checks until cleared.
     void setCapture(bool on);
+    // Whether what is mixed is kept: the sound must then be the same at every tick on every run.
+    bool capturing() const;
     const std::vector<float>& captured() const;
     // What was captured, as a stereo clip at the output rate (for writing out as a wave file).
     AudioClip capturedClip() const;

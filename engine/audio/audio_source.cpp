@@ -1,7 +1,9 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/mixer.h"
@@ -10,13 +12,26 @@
 
 namespace carom {
 
+namespace {
+
+// The clip now, or nothing while a worker makes it. A capture must hear it at the same tick on
+// every run, so it waits for it; live output starts it a few ticks late instead.
+std::optional<std::shared_ptr<const AudioClip>> clipNow(const ClipRef& clip) {
+    const AudioDevice* device = AudioDevice::ifOpened();
+    if (device && device->capturing()) return ClipLibrary::shared().get(clip);
+    return ClipLibrary::shared().tryGet(clip);
+}
+
+}  // namespace
+
 AudioSource::AudioSource() : main_(std::make_unique<Voice>(group_)) {}
 
-AudioSource::~AudioSource() = default;
+AudioSource::~AudioSource() { stopWaiting(); }
 
 void AudioSource::setClip(ClipRef clip) {
     if (clip == clip_) return;
     clip_ = std::move(clip);
+    stopWaiting();
     main_->stop();
 }
 
@@ -47,7 +62,35 @@ bool AudioSource::setMixerGroup(const std::string& group) {
 
 void AudioSource::play() {
     if (!isActiveAndEnabled()) return;
-    main_->start(clip_.empty() ? nullptr : ClipLibrary::shared().get(clip_));
+    stopWaiting();
+    if (clip_.empty()) {
+        main_->start(nullptr);
+        return;
+    }
+    if (std::optional<std::shared_ptr<const AudioClip>> pcm = clipNow(clip_)) {
+        main_->start(std::move(*pcm));
+        return;
+    }
+    main_->stop();
+    waitingIn_ = &scene().system<AudioSystem>();
+    waitingIn_->wait(*this);
+}
+
+bool AudioSource::startIfMade() {
+    std::optional<std::shared_ptr<const AudioClip>> pcm = clipNow(clip_);
+    if (!pcm) return false;
+    // The system drops the source from its list on this answer.
+    waitingIn_ = nullptr;
+    main_->start(std::move(*pcm));
+    if (heldWhileWaiting_) main_->pause();
+    heldWhileWaiting_ = false;
+    return true;
+}
+
+void AudioSource::stopWaiting() {
+    if (waitingIn_) waitingIn_->forget(*this);
+    waitingIn_ = nullptr;
+    heldWhileWaiting_ = false;
 }
 
 void AudioSource::playOneShot(const ClipRef& clip, float volumeScale) {
@@ -76,22 +119,25 @@ Voice& AudioSource::freeOneShot() {
 }
 
 void AudioSource::stop() {
+    stopWaiting();
     main_->stop();
     for (auto& v : oneShots_) v->stop();
 }
 
 void AudioSource::pause() {
+    if (waiting()) heldWhileWaiting_ = true;
     main_->pause();
     for (auto& v : oneShots_) v->pause();
 }
 
 void AudioSource::resume() {
+    heldWhileWaiting_ = false;
     main_->resume();
     for (auto& v : oneShots_) v->resume();
 }
 
 bool AudioSource::isPlaying() const {
-    if (main_->playing()) return true;
+    if ((waiting() && !heldWhileWaiting_) || main_->playing()) return true;
     return std::any_of(oneShots_.begin(), oneShots_.end(), [](const auto& v) { return v->playing(); });
 }
 

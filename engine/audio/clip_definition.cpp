@@ -144,12 +144,22 @@ MusicDefinition readMusicDefinition(const nlohmann::json& definition) {
     return m;
 }
 
-AudioClip synthesizeClip(const nlohmann::json& definition, std::string name) {
+ClipDefinition readClipDefinition(const nlohmann::json& definition) {
     DefinitionReader r(definition, "");
     const std::string type = r.requiredText("type");
-    if (type == "effect") return renderEffect(readEffectDefinition(definition), std::move(name));
-    if (type == "music") return renderMusic(readMusicDefinition(definition), std::move(name));
+    if (type == "effect") return readEffectDefinition(definition);
+    if (type == "music") return readMusicDefinition(definition);
     r.fail("type", "unknown type " + quote(type) + " (expected \"effect\" or \"music\")");
+}
+
+AudioClip renderClip(const ClipDefinition& definition, std::string name) {
+    if (const auto* music = std::get_if<MusicDefinition>(&definition))
+        return renderMusic(*music, std::move(name));
+    return renderEffect(std::get<EffectDefinition>(definition), std::move(name));
+}
+
+AudioClip synthesizeClip(const nlohmann::json& definition, std::string name) {
+    return renderClip(readClipDefinition(definition), std::move(name));
 }
 
 }  // namespace carom

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <variant>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/effect_definition.h"
@@ -18,6 +19,15 @@ namespace carom {
 //              "tracks": [{"instrument": "bass", "pattern": ["C2 . C3 .", ...], ...}, ...]}
 EffectDefinition readEffectDefinition(const nlohmann::json& definition);
 MusicDefinition readMusicDefinition(const nlohmann::json& definition);
+
+// A definition of either kind, read and checked but not yet made into sound.
+using ClipDefinition = std::variant<EffectDefinition, MusicDefinition>;
+ClipDefinition readClipDefinition(const nlohmann::json& definition);
+// A tune takes a hundred times longer to make than an effect, long enough to matter at start.
+inline bool isTune(const ClipDefinition& definition) {
+    return std::holds_alternative<MusicDefinition>(definition);
+}
+AudioClip renderClip(const ClipDefinition& definition, std::string name);
 
 // Reads a definition of either kind and synthesises its clip.
 AudioClip synthesizeClip(const nlohmann::json& definition, std::string name);

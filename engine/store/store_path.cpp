@@ -15,14 +15,21 @@ std::filesystem::path homeDirectory() {
     return ".";
 }
 
-std::filesystem::path dataDirectory() {
-    // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
-    return homeDirectory() / ".local" / "share";
+// An XDG base directory: the variable, or its default under the home directory.
+std::filesystem::path baseDirectory(const char* variable, const std::filesystem::path& underHome) {
+    // The XDG rules say a relative value is invalid and must be ignored.
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return xdg;
+    return homeDirectory() / underHome;
 }
 
 }  // namespace
 
-std::string defaultStorePath() { return (dataDirectory() / "carom" / "carom.db").string(); }
+std::string defaultStorePath() {
+    const std::filesystem::path data =
+        baseDirectory("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+    return (data / "carom" / "carom.db").string();
+}
+
+std::string defaultCacheFolder() { return (baseDirectory("XDG_CACHE_HOME", ".cache") / "carom").string(); }
 
 }  // namespace carom

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include "engine/audio/decibels.h"
+#include "engine/core/entity.h"
 #include "engine/core/log.h"
+#include "held_tunes.h"
 #include "loopback_fixture.h"
+#include "sound_root.h"
 
 namespace carom {
 namespace {
@@ -270,6 +274,95 @@ TEST_F(AudioSourceTest, ASourceRemovedWithItsEntityFallsSilent) {
     scene.destroy(s.entity());
     ticks(2);
     EXPECT_FLOAT_EQ(levelAt(2), 0.0f);
+}
+
+// A tune made in the background, as the game makes its music, and held on its worker until the
+// test releases it. Live output (no capture) unless a test captures.
+class WaitingSourceTest : public LoopbackTest {
+  protected:
+    void SetUp() override {
+        LoopbackTest::SetUp();
+        AudioDevice::shared().setCapture(false);
+        root.write("Audio/Music/song",
+                   R"({"type": "music", "tempo": 240, "bars": 1,
+                       "tracks": [{"instrument": "bass", "pattern": "C3 - - - G2 - - -"}]})");
+        speaker.setClip({"Audio/Music/song"});
+    }
+    // Lets the worker go and waits for it, as the ticks of a running game would.
+    void madeNow() {
+        held.release();
+        ASSERT_NE(ClipLibrary::shared().get("Audio/Music/song"), nullptr);
+    }
+
+    test::HeldTunes held;
+    test::SoundRoot root;
+    AudioSource& speaker = scene.createEntity("Speaker").addComponent<AudioSource>();
+};
+
+TEST_F(WaitingSourceTest, ASourceWaitsForItsTuneAndStartsItFromTheBeginningOnceMade) {
+    ticks(1);
+    speaker.play();
+    EXPECT_TRUE(speaker.waiting());
+    EXPECT_TRUE(speaker.isPlaying()) << "a waiting sound counts as playing";
+    ticks(5);
+    EXPECT_TRUE(speaker.waiting());
+    EXPECT_FLOAT_EQ(speaker.time(), 0.0f);
+    madeNow();
+    ticks(1);
+    EXPECT_FALSE(speaker.waiting());
+    EXPECT_TRUE(speaker.isPlaying());
+    ticks(30);
+    EXPECT_NEAR(speaker.time(), 31.0f / 60.0f, 0.02f);
+}
+
+TEST_F(WaitingSourceTest, WhatIsDoneToAWaitingSourceHoldsWhenItsTuneIsMade) {
+    struct Case {
+        const char* act;
+        std::function<void(AudioSource&)> apply;
+        bool waits;
+        bool playsOnceMade;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](AudioSource&) {}, true, true},
+        {"stop", [](AudioSource& s) { s.stop(); }, false, false},
+        {"another clip", [](AudioSource& s) { s.setClip({"Test/half"}); }, false, false},
+        {"pause", [](AudioSource& s) { s.pause(); }, true, false},
+        {"pause and resume", [](AudioSource& s) { s.pause(), s.resume(); }, true, true},
+        {"deactivate", [](AudioSource& s) { s.entity().setActive(false); }, false, false},
+    };
+    ClipLibrary::shared().add("Test/half", constantClip(0.25f, 0.5f));
+    for (const Case& c : cases) {
+        AudioSource& s = scene.createEntity(c.act).addComponent<AudioSource>();
+        s.setClip({"Audio/Music/song"});
+        ticks(1);
+        s.play();
+        c.apply(s);
+        ticks(1);
+        EXPECT_EQ(s.waiting(), c.waits) << c.act;
+    }
+    madeNow();
+    ticks(2);
+    for (const Case& c : cases) {
+        AudioSource& s = *scene.find(c.act)->getComponent<AudioSource>();
+        EXPECT_FALSE(s.waiting()) << c.act;
+        EXPECT_EQ(s.isPlaying(), c.playsOnceMade) << c.act;
+    }
+    // The paused one starts paused, at its beginning, and carries on from there.
+    AudioSource& paused = *scene.find("pause")->getComponent<AudioSource>();
+    paused.resume();
+    EXPECT_TRUE(paused.isPlaying());
+    EXPECT_LT(paused.time(), 0.02f);
+}
+
+TEST_F(WaitingSourceTest, ACaptureHearsTheTuneFromTheTickItIsPlayedOn) {
+    // A capture waits for the worker, which must then not be held.
+    held.release();
+    AudioDevice::shared().setCapture(true);
+    ticks(1);
+    speaker.play();
+    EXPECT_FALSE(speaker.waiting());
+    ticks(1);
+    EXPECT_GT(peakOf(tickMix(1)), 0.01f);
 }
 
 }  // namespace

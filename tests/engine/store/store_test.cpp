@@ -119,11 +119,12 @@ TEST(StoreFile, ValuesSurviveReopeningAndTheFolderIsMade) {
 class DefaultPath : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"XDG_DATA_HOME", "HOME"})
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"})
             if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
     }
     void TearDown() override {
         unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CACHE_HOME");
         unsetenv("HOME");
         for (auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
     }
@@ -140,6 +141,16 @@ TEST_F(DefaultPath, UsesTheXdgDataHomeOrTheHomeFolder) {
     EXPECT_EQ(defaultStorePath(), "/home/player/.local/share/carom/carom.db");
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(defaultStorePath(), "/home/player/.local/share/carom/carom.db");
+}
+
+TEST_F(DefaultPath, TheCacheFolderIsUnderTheXdgCacheHomeOrTheHomeFolder) {
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_CACHE_HOME", "/fast", 1);
+    EXPECT_EQ(defaultCacheFolder(), "/fast/carom");
+    setenv("XDG_CACHE_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(defaultCacheFolder(), "/home/player/.cache/carom");
+    unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(defaultCacheFolder(), "/home/player/.cache/carom");
 }
 
 }  // namespace
