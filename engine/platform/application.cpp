@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -10,12 +13,59 @@
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/frame_clock.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/frame_stats.h"
+#include "engine/platform/gl_probe.h"
 #include "engine/platform/pause_state.h"
 #include "engine/render/offscreen_target.h"
 #include "engine/render/screen.h"
 #include "engine/render/window_target.h"
 
 namespace carom {
+namespace {
+
+// The cap on frames a second where there is no vsync.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// CPU seconds used so far: by the whole process (a frame's drawing may run on the GL driver's
+// threads too) or by this thread (the simulation runs on it alone).
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Waits in whole milliseconds, rounded down: the pacer's schedule makes up the rest next frame.
+void waitFor(double seconds) {
+    if (seconds >= 0.001) SDL_Delay(static_cast<Uint32>(seconds * 1000));
+}
+
+// Asks SDL for the planned renderer. A named driver would switch SDL's batching of draw calls off
+// unless it is asked for. SDL's software renderer draws into a plain window surface: letting SDL
+// put that surface on an OpenGL texture would bring the software rasteriser back in. The
+// environment's SDL_RENDER_BATCHING and SDL_FRAMEBUFFER_ACCELERATION still win.
+void askFor(const RendererPlan& plan) {
+    if (!plan.driver.empty())
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, plan.driver.c_str(),
+                                plan.forced ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+// The display's refresh period, or 0 when it does not say.
+double refreshSeconds(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? 1.0 / mode.refresh_rate
+                                                                                 : 0;
+}
+
+}  // namespace
 
 struct Application::Impl {
     Scene& scene;
@@ -26,6 +76,9 @@ struct Application::Impl {
     std::optional<OffscreenTarget> offscreen;
     SdlInputTranslator translator;
     FrameClock clock{Time::kTick};
+    std::optional<FramePacer> pacer;
+    FrameStats stats;
+    bool measuring = false;
     PauseState pause;
     bool quit = false;
 
@@ -95,30 +148,59 @@ struct Application::Impl {
             {static_cast<float>(w), static_cast<float>(h)});
     }
 
+    void tick() {
+        const double start = measuring ? cpuSeconds(CLOCK_THREAD_CPUTIME_ID) : 0;
+        scene.tick();
+        if (measuring) stats.addTick(cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
+    }
+
+    // Opens the renderer the plan asks for and logs which one it is and why.
+    bool openRenderer(const RendererPlan& plan) {
+        askFor(plan);
+        windowTarget.emplace(window, root);
+        if (!windowTarget->ok()) return false;
+        Log::line("window renderer: " + windowTarget->rendererName() +
+                  (plan.reason.empty() ? "" : " (" + plan.reason + ")"));
+        pacer.emplace(kFrameSeconds, windowTarget->vsync(), refreshSeconds(window));
+        Log::line(pacer->vsync()
+                      ? "frame pacing: vsync"
+                      : "frame pacing: 60 frames a second by the clock (the renderer has no vsync)");
+        return true;
+    }
+
+    void drawFrame() {
+        const double start = measuring ? cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) : 0;
+        windowTarget->render(scene);
+        windowTarget->present();
+        const double end = secondsNow();
+        if (measuring) stats.addFrame(end, cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - start);
+        const bool vsync = pacer->vsync();
+        waitFor(pacer->afterPresent(end));
+        if (vsync && !pacer->vsync())
+            Log::line(
+                "frame pacing: vsync is not really on here (frames come back quicker than the display "
+                "refreshes), so 60 frames a second by the clock");
+    }
+
     // Runs until the window closes or `limit` ticks have run, if there is a limit.
     std::uint64_t runWindow(std::optional<std::uint64_t> limit) {
         std::uint64_t ran = 0;
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
+        double last = secondsNow();
         while (!quit && (!limit || ran < *limit)) {
             pollEvents();
             followWindowSize();
-            Uint64 now = SDL_GetPerformanceCounter();
-            std::uint64_t due =
-                static_cast<std::uint64_t>(clock.ticksFor(static_cast<double>(now - last) / frequency));
+            const double now = secondsNow();
+            std::uint64_t due = static_cast<std::uint64_t>(clock.ticksFor(now - last));
             last = now;
             if (limit) due = std::min(due, *limit - ran);
-            for (std::uint64_t i = 0; i < due; ++i) scene.tick();
+            for (std::uint64_t i = 0; i < due; ++i) tick();
             ran += due;
             // A minimised window is not drawn; the ticks go on (the game has frozen its time).
             if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) {
                 SDL_Delay(10);
                 continue;
             }
-            windowTarget->render(scene);
-            windowTarget->present();
-            // Without a vertical sync the loop would spin; a frame with no tick can wait a little.
-            if (due == 0) SDL_Delay(1);
+            drawFrame();
         }
         return ran;
     }
@@ -130,6 +212,10 @@ Application::Application(Scene& scene, AssetRoot root)
 Application::~Application() = default;
 
 bool Application::openWindow(const WindowSettings& settings) {
+    const char* environmentDriver = std::getenv("SDL_RENDER_DRIVER");
+    // Asking OpenGL takes a while: it goes on while SDL starts and the window opens.
+    std::optional<GlProbe> probe;
+    if (needsGlProbe(settings.renderer, environmentDriver)) probe.emplace();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::line(std::string("cannot start SDL video: ") + SDL_GetError());
         return false;
@@ -142,8 +228,9 @@ bool Application::openWindow(const WindowSettings& settings) {
         Log::line(std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
-    impl_->windowTarget.emplace(impl_->window, impl_->root);
-    if (!impl_->windowTarget->ok()) return false;
+    const RendererPlan plan = planRenderer(settings.renderer, environmentDriver,
+                                           [&probe] { return probe ? probe->answer() : std::nullopt; });
+    if (!impl_->openRenderer(plan)) return false;
     impl_->followWindowSize();
     return true;
 }
@@ -156,13 +243,17 @@ bool Application::openHeadless(int width, int height) {
 
 std::uint64_t Application::run(std::uint64_t ticks) {
     if (impl_->windowTarget) return impl_->runWindow(ticks);
-    for (std::uint64_t i = 0; i < ticks; ++i) impl_->scene.tick();
+    for (std::uint64_t i = 0; i < ticks; ++i) impl_->tick();
     return ticks;
 }
 
 std::uint64_t Application::runUntilClosed() {
     return impl_->windowTarget ? impl_->runWindow(std::nullopt) : 0;
 }
+
+void Application::collectStats() { impl_->measuring = true; }
+
+const FrameStats& Application::stats() const { return impl_->stats; }
 
 bool Application::screenshot(const std::string& path) {
     if (impl_->offscreen) {
