@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/mesh_raster.h"
 #include "engine/render/scene_drawer.h"
 
 namespace carom {
@@ -13,13 +14,13 @@ namespace {
 
 std::uint8_t byte(float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); }
 
-// SDL's software renderer cuts vertex positions down to whole pixels; half a pixel more makes
-// that a rounding, so its pictures sit where the graphics card's do.
-float vertexBias(SDL_Renderer* renderer) {
+bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) ? 0.5f : 0.0f;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// Through SDL's renderer. SDL's software renderer cuts vertex positions down to whole pixels;
+// half a pixel more makes that a rounding, so its pictures sit where the graphics card's do.
 void drawMesh(SDL_Renderer* renderer, const Mesh& mesh, float bias) {
     if (mesh.empty()) return;
     std::vector<SDL_Vertex> vertices;
@@ -32,39 +33,84 @@ void drawMesh(SDL_Renderer* renderer, const Mesh& mesh, float bias) {
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
-// Sets the renderer's cut; false when the rectangle has no pixels (SDL would take an empty
-// rectangle for no cut at all, so the caller skips what it would hide).
-bool applyClip(SDL_Renderer* renderer, const ClipItem& clip) {
-    if (!clip.on) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        return true;
+// The whole pixels a cut leaves, within the picture (possibly none).
+SDL_Rect cutOf(const ClipItem& clip, int width, int height) {
+    if (!clip.on) return {0, 0, width, height};
+    int x0 = std::max(static_cast<int>(std::floor(clip.min.x)), 0);
+    int y0 = std::max(static_cast<int>(std::floor(clip.min.y)), 0);
+    int x1 = std::min(static_cast<int>(std::ceil(clip.max.x)), width);
+    int y1 = std::min(static_cast<int>(std::ceil(clip.max.y)), height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+// Formats whose 32-bit pixels read 0x··RRGGBB.
+bool holdsRgb(const SDL_Surface* s) {
+    return s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+}
+
+void rasteriseInto(SDL_Surface* surface, const Mesh& mesh, const SDL_Rect& cut) {
+    if (mesh.empty() || SDL_LockSurface(surface) != 0) return;
+    PixelCanvas canvas{static_cast<std::uint32_t*>(surface->pixels),
+                       surface->w,
+                       surface->h,
+                       surface->pitch / 4,
+                       cut.x,
+                       cut.y,
+                       cut.x + cut.w,
+                       cut.y + cut.h};
+    rasterise(mesh, canvas);
+    SDL_UnlockSurface(surface);
+}
+
+// Straight into `pixels` when there are some, once what SDL was asked to draw before (`queued`:
+// the clear, texts) has landed; else through SDL.
+void drawTriangles(SDL_Renderer* renderer, SDL_Surface* pixels, const Mesh& mesh, const SDL_Rect& cut,
+                   bool& queued) {
+    if (!pixels) {
+        drawMesh(renderer, mesh, isSoftware(renderer) ? 0.5f : 0.0f);
+        return;
     }
-    int x0 = static_cast<int>(std::floor(clip.min.x)), y0 = static_cast<int>(std::floor(clip.min.y));
-    int x1 = static_cast<int>(std::ceil(clip.max.x)), y1 = static_cast<int>(std::ceil(clip.max.y));
-    if (x1 <= x0 || y1 <= y0) return false;
-    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(renderer, &rect);
-    return true;
+    if (queued) SDL_RenderFlush(renderer);
+    queued = false;
+    rasteriseInto(pixels, mesh, cut);
 }
 
 }  // namespace
 
-FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const AssetRoot& root)
-    : renderer_(renderer), bias_(vertexBias(renderer)), sprites_(root), text_(renderer, root) {}
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, const AssetRoot& root, SDL_Surface* surface)
+    : renderer_(renderer),
+      surface_(surface),
+      software_(isSoftware(renderer)),
+      sprites_(root),
+      text_(renderer, root) {}
+
+SDL_Surface* FrameDrawer::pixelsOfFrame() const {
+    if (!software_) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* s = window ? SDL_GetWindowSurface(window) : surface_;
+    return s && holdsRgb(s) ? s : nullptr;
+}
 
 void FrameDrawer::draw(const Scene& scene, int width, int height) {
     drawScene(scene, width, height, sprites_, list_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    bool hidden = false;
+    SDL_Surface* pixels = pixelsOfFrame();
+    bool queued = true;
+    SDL_Rect cut{0, 0, width, height};
     for (const DrawList::Item& item : list_.items()) {
-        if (const ClipItem* clip = std::get_if<ClipItem>(&item))
-            hidden = !applyClip(renderer_, *clip);
-        else if (hidden)
+        if (const ClipItem* clip = std::get_if<ClipItem>(&item)) {
+            cut = cutOf(*clip, width, height);
+            // SDL takes an empty rectangle for no cut at all; nothing is drawn under one anyway.
+            bool some = cut.w > 0 && cut.h > 0;
+            SDL_RenderSetClipRect(renderer_, clip->on && some ? &cut : nullptr);
+        } else if (cut.w <= 0 || cut.h <= 0) {
             continue;
-        else if (const Mesh* mesh = std::get_if<Mesh>(&item))
-            drawMesh(renderer_, *mesh, bias_);
-        else
+        } else if (const Mesh* mesh = std::get_if<Mesh>(&item)) {
+            drawTriangles(renderer_, pixels, *mesh, cut, queued);
+        } else {
             text_.draw(std::get<TextItem>(item));
+            queued = true;
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.endFrame();

@@ -24,38 +24,41 @@ struct OffscreenTarget::Impl {
 };
 
 OffscreenTarget::OffscreenTarget(int width, int height, const AssetRoot& root)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)) {
-    auto impl = std::make_unique<Impl>();
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width_ * kSupersample, height_ * kSupersample, 32,
-                                                   SDL_PIXELFORMAT_ARGB8888);
-    if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
-    if (!impl->renderer) {
-        Log::line(std::string("cannot make the offscreen picture: ") + SDL_GetError());
-        return;
-    }
-    impl->drawer.emplace(impl->renderer, root);
-    impl_ = std::move(impl);
-}
+    : root_(root), width_(std::max(width, 1)), height_(std::max(height, 1)) {}
 
 OffscreenTarget::~OffscreenTarget() = default;
 
+bool OffscreenTarget::open() {
+    if (impl_) return true;
+    if (failed_) return false;
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->renderer) {
+        Log::line(std::string("cannot make the offscreen picture: ") + SDL_GetError());
+        failed_ = true;
+        return false;
+    }
+    impl->drawer.emplace(impl->renderer, root_, impl->surface);
+    impl_ = std::move(impl);
+    return true;
+}
+
 void OffscreenTarget::render(const Scene& scene) {
-    if (!impl_) return;
+    if (!open()) return;
     SDL_Surface* s = impl_->surface;
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);
     impl_->drawer->draw(scene, s->w, s->h);
     SDL_RenderFlush(impl_->renderer);
-    Picture big;
-    big.width = s->w;
-    big.height = s->h;
-    big.argb.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    picture_.width = s->w;
+    picture_.height = s->h;
+    picture_.argb.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
-        std::memcpy(&big.argb[static_cast<std::size_t>(y * s->w)],
+        std::memcpy(&picture_.argb[static_cast<std::size_t>(y * s->w)],
                     static_cast<const char*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
     SDL_UnlockSurface(s);
-    picture_ = boxDownscale(big, kSupersample);
 }
 
 }  // namespace carom

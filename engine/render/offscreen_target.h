@@ -10,16 +10,18 @@ namespace carom {
 class Scene;
 
 // Frames drawn by SDL's software renderer into memory, with no window and no display: headless
-// runs and tests. The same input gives the same pixels on every machine.
+// runs and tests. The same input gives the same pixels on every machine. Nothing is allocated
+// for drawing until the first frame is asked for, so a run that takes no picture pays nothing.
 class OffscreenTarget {
 public:
-    // A picture of width × height pixels; ok() says whether SDL could make it (the reason is logged).
+    // A picture of width × height pixels.
     OffscreenTarget(int width, int height, const AssetRoot& root);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-    bool ok() const { return impl_ != nullptr; }
+    // False once SDL could not make the picture (the reason is logged).
+    bool ok() const { return !failed_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // Draws one frame of the scene; between ticks, never inside one.
@@ -29,9 +31,14 @@ public:
 
 private:
     struct Impl;
+    // Makes the surface, renderer and drawer on first use; false (logged) when SDL cannot.
+    bool open();
+
     std::unique_ptr<Impl> impl_;
+    AssetRoot root_;
     int width_;
     int height_;
+    bool failed_ = false;
     Picture picture_;
 };
 

@@ -19,8 +19,8 @@ struct Picture {
     Color color(int x, int y) const;
 };
 
-// Each factor × factor block of `big` averaged into one pixel (a box filter): how a frame drawn
-// at a multiple of its size gets its smooth edges. The size is cut down to whole blocks.
+// Each factor × factor block of `big` averaged into one pixel (a box filter), so frames can be
+// compared at a coarser scale. The size is cut down to whole blocks.
 Picture boxDownscale(const Picture& big, int factor);
 
 // Writes the picture as a PNG file; false, with a log line naming the file, when it cannot.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/smooth_edge.h"
 #include "engine/render/triangulate.h"
 
 namespace carom {
@@ -16,11 +17,11 @@ struct Outline {
     std::vector<int> fill;
 };
 
-// Segments per quarter circle for a corner of `radiusPixels`: the chords stay within about half a
-// pixel of the true curve.
+// Segments per quarter circle for a corner of `radiusPixels`: the chords stay within about an
+// eighth of a pixel of the true curve, so a smooth edge shows no facets.
 int cornerSegments(float radiusPixels) {
     if (radiusPixels <= 0) return 0;
-    return std::clamp(static_cast<int>(std::ceil(0.8f * std::sqrt(radiusPixels))), 1, 48);
+    return std::clamp(static_cast<int>(std::ceil(1.6f * std::sqrt(radiusPixels))), 1, 48);
 }
 
 // A rounded rectangle about the origin, anticlockwise, `segments` + 1 points per corner (so an
@@ -91,23 +92,36 @@ void outlines(const Shape& s, float pixelScale, Outline& outer, Outline& inner) 
     outer.fill = inner.fill = fan(outer.points.size());
 }
 
-std::vector<int> place(Mesh& mesh, const std::vector<Vec2>& pts, const Affine2& toPixels, Color color) {
+// An outline mapped to the picture, with the way each corner moves to grow it.
+struct PixelOutline {
+    std::vector<Vec2> points;
+    std::vector<Vec2> mitres;
+};
+
+PixelOutline onPicture(const std::vector<Vec2>& pts, const Affine2& toPixels) {
+    PixelOutline out;
+    for (Vec2 p : pts) out.points.push_back(toPixels.apply(p));
+    out.mitres = outwardMitres(out.points);
+    return out;
+}
+
+// The outline's corners moved `offset` pixels outwards, in one colour.
+std::vector<int> place(Mesh& mesh, const PixelOutline& o, float offset, Color color) {
     std::vector<int> ids;
-    for (Vec2 p : pts) ids.push_back(mesh.add(toPixels.apply(p), color));
+    for (std::size_t i = 0; i < o.points.size(); ++i)
+        ids.push_back(mesh.add(o.points[i] + o.mitres[i] * offset, color));
     return ids;
 }
 
-void fillOutline(Mesh& mesh, const Outline& o, const Affine2& toPixels, Color color) {
-    std::vector<int> ids = place(mesh, o.points, toPixels, color);
-    for (std::size_t i = 0; i + 2 < o.fill.size(); i += 3)
-        mesh.triangle(ids[static_cast<std::size_t>(o.fill[i])], ids[static_cast<std::size_t>(o.fill[i + 1])],
-                      ids[static_cast<std::size_t>(o.fill[i + 2])]);
+void fillCorners(Mesh& mesh, const std::vector<int>& ids, const std::vector<int>& triangles) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+        mesh.triangle(ids[static_cast<std::size_t>(triangles[i])],
+                      ids[static_cast<std::size_t>(triangles[i + 1])],
+                      ids[static_cast<std::size_t>(triangles[i + 2])]);
 }
 
-// The band between two outlines of the same point count.
-void ring(Mesh& mesh, const Outline& outer, const Outline& inner, const Affine2& toPixels, Color color) {
-    std::vector<int> a = place(mesh, outer.points, toPixels, color);
-    std::vector<int> b = place(mesh, inner.points, toPixels, color);
+// The band between two placings of one outline.
+void band(Mesh& mesh, const std::vector<int>& a, const std::vector<int>& b) {
     for (std::size_t i = 0, n = a.size(); i < n; ++i) {
         std::size_t j = (i + 1) % n;
         mesh.triangle(a[i], a[j], b[j]);
@@ -115,17 +129,65 @@ void ring(Mesh& mesh, const Outline& outer, const Outline& inner, const Affine2&
     }
 }
 
+// The shape's narrowest width in pixels: exact for the rounded-rectangle family, and for
+// polygons four times the area over the perimeter (a square's side, a circle's diameter).
+float thickness(const Shape& s, Vec2 size, const Affine2& toPixels, const PixelOutline& o) {
+    if (s.kind != ShapeKind::Polygon) {
+        Vec2 across{size.x * toPixels.applyVector({1, 0}).length(),
+                    size.y * toPixels.applyVector({0, 1}).length()};
+        return std::min(across.x, across.y);
+    }
+    float perimeter = 0;
+    for (std::size_t i = 0, n = o.points.size(); i < n; ++i)
+        perimeter += distance(o.points[i], o.points[(i + 1) % n]);
+    return perimeter > 0 ? 2 * std::fabs(signedArea2(o.points)) / perimeter : 0;
+}
+
+Color faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// A filled outline whose edge ramps over a pixel.
+void smoothFill(Mesh& mesh, const PixelOutline& o, const std::vector<int>& triangles, EdgeRamp ramp,
+                Color color) {
+    Color c = faded(color, ramp.alpha);
+    std::vector<int> core = place(mesh, o, -ramp.inset, c);
+    band(mesh, place(mesh, o, ramp.outset, clear(c)), core);
+    fillCorners(mesh, core, triangles);
+}
+
+// The outline band of a shape: smooth outside; inside, an opaque fill's own ramp blends over it,
+// else it ramps out by itself.
+void outlineBand(Mesh& mesh, const PixelOutline& edge, const PixelOutline& hole, EdgeRamp ramp, Color color,
+                 bool filled) {
+    Color c = faded(color, ramp.alpha);
+    std::vector<int> core = place(mesh, edge, -ramp.inset, c);
+    band(mesh, place(mesh, edge, ramp.outset, clear(c)), core);
+    std::vector<int> under = place(mesh, hole, filled ? -kHalfRamp : kHalfRamp, c);
+    band(mesh, core, under);
+    if (!filled) band(mesh, under, place(mesh, hole, -kHalfRamp, clear(c)));
+}
+
 }  // namespace
 
 void appendShape(Mesh& mesh, const Shape& shape, const Affine2& toPixels, Color tint) {
     Affine2 full = toPixels * Affine2::trs(shape.center, shape.rotation, {1, 1});
     float pixelScale = std::sqrt(std::fabs(full.determinant()));
+    Color fill = tinted(shape.fill, tint), outline = tinted(shape.outline, tint);
+    bool outlined = shape.outlineWidth > 0 && outline.a > 0, filled = fill.a > 0;
+    if (!outlined && !filled) return;
     Outline outer, inner;
     outlines(shape, pixelScale, outer, inner);
-    Color outline = tinted(shape.outline, tint);
-    bool outlined = shape.outlineWidth > 0 && outline.a > 0;
-    if (outlined) ring(mesh, outer, inner, full, outline);
-    fillOutline(mesh, outlined ? inner : outer, full, tinted(shape.fill, tint));
+    Vec2 size;
+    float radius;
+    roundedForm(shape, size, radius);
+    PixelOutline edge = onPicture(outer.points, full);
+    if (!outlined) {
+        smoothFill(mesh, edge, outer.fill, edgeRamp(thickness(shape, size, full, edge)), fill);
+        return;
+    }
+    PixelOutline hole = onPicture(inner.points, full);
+    outlineBand(mesh, edge, hole, edgeRamp(thickness(shape, size, full, edge)), outline, filled);
+    Vec2 holeSize = size - Vec2{2, 2} * shape.outlineWidth;
+    if (filled) smoothFill(mesh, hole, inner.fill, edgeRamp(thickness(shape, holeSize, full, hole)), fill);
 }
 
 }  // namespace carom

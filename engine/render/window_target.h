@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/asset_root.h"
 #include "engine/render/picture.h"
@@ -23,6 +24,10 @@ public:
     WindowTarget& operator=(const WindowTarget&) = delete;
 
     bool ok() const { return impl_ != nullptr; }
+    // SDL's name for the renderer ("opengl", "software", ...).
+    std::string rendererName() const;
+    // Whether the renderer says its present waits for the display (a claim: check it).
+    bool vsync() const;
     // The drawable size in pixels, as of now.
     int width() const;
     int height() const;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/mesh.h"
+
+namespace carom {
+
+// Opaque 32-bit pixels, 0x··RRGGBB, rows `stride` pixels apart, and the rectangle of them that may
+// be drawn on (x0, y0 included, x1, y1 not).
+struct PixelCanvas {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Draws a mesh's triangles straight into the pixels, each blended over what is there, the colours
+// blended across each triangle. Corners are placed to 1/256 of a pixel and pixels are sampled at
+// their centres; two triangles that share an edge never both draw a pixel on it, so the ramps of
+// smooth edges meet without seams.
+void rasterise(const Mesh& mesh, const PixelCanvas& canvas);
+
+}  // namespace carom
