@@ -1,5 +1,6 @@
 // The `carom` command: plays the game, and hosts the checking tools.
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "app/play.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/registry.h"
+#include "engine/audio/clip_library.h"
 #include "engine/core/log.h"
 #include "engine/store/store.h"
 #include "engine/store/store_path.h"
@@ -18,10 +20,12 @@
 #include "tools/check_assets.h"
 #include "tools/check_levels.h"
 #include "tools/sandbox.h"
+#include "tools/soak.h"
 
 namespace {
 
-// Where play starts, set in the store before the first screen is built.
+// Where play starts, set before the first screen is built. The level is this run's own (see
+// DataManager): the store records it, but the first screen does not read it back from there.
 struct StartOptions {
     int level = 0;
     bool unlockAll = false;
@@ -36,6 +40,25 @@ void applyStart(const StartOptions& start) {
         if (carom::DataManager::LastLevel() < start.level) carom::DataManager::setLastLevel(start.level);
     }
     carom::Bridge::startLocked = start.noAds;
+}
+
+// `carom soak --seed S --minutes M --ads on|off|switching`.
+CLI::App* addSoak(CLI::App& app, carom::SoakOptions& options) {
+    CLI::App* soak = app.add_subcommand("soak", "play random input headless and report stuck states");
+    soak->add_option("--seed", options.seed, "the random player's seed");
+    soak->add_option("--minutes", options.minutes, "minutes of game time to play")
+        ->check([](const std::string& text) {
+            return std::strtod(text.c_str(), nullptr) > 0 ? std::string{} : "must be more than 0: " + text;
+        });
+    soak->add_option_function<std::string>(
+            "--ads",
+            [&options](const std::string& ads) {
+                options.ads = ads == "on" ? carom::SoakAds::On : ads == "off" ? carom::SoakAds::Off
+                                                                               : carom::SoakAds::Switching;
+            },
+            "ads on, off, or switching between sessions (the default)")
+        ->check(CLI::IsMember({"on", "off", "switching"}));
+    return soak;
 }
 
 }  // namespace
@@ -54,7 +77,8 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assetDir, "the asset folder")->check(CLI::ExistingDirectory);
     // Options of the command also work after a subcommand ("carom check-assets --assets DIR").
     app.fallthrough();
-    CLI::App* checkAssets = app.add_subcommand("check-assets", "load every template and report every error");
+    CLI::App* checkAssets =
+        app.add_subcommand("check-assets", "load every template and sound and report every error");
     CLI::App* sandbox = app.add_subcommand("sandbox", "run a scene headless and print its physics events");
     std::string sandboxScene;
     int sandboxTicks = 120;
@@ -64,6 +88,8 @@ int main(int argc, char** argv) {
     std::string solutions = CAROM_LEVEL_SOLUTIONS;
     checkLevels->add_option("--solutions", solutions, "the folder of *.replay solutions")
         ->check(CLI::ExistingDirectory);
+    carom::SoakOptions soakOptions;
+    CLI::App* soak = addSoak(app, soakOptions);
     CLI11_PARSE(app, argc, argv);
 
     if (!logPath.empty() && !carom::Log::openFile(logPath)) {
@@ -75,6 +101,7 @@ int main(int argc, char** argv) {
     if (*checkAssets) return carom::checkAssets(assetDir, registry, std::cout) == 0 ? 0 : 1;
     if (*checkLevels) return carom::checkLevels(assetDir, registry, solutions, std::cout) == 0 ? 0 : 1;
     if (*sandbox) return carom::runSandbox(assetDir, registry, sandboxScene, sandboxTicks, std::cout);
+    if (*soak) return carom::soakCommand(assetDir, registry, soakOptions, std::cout);
 
     carom::Assets assets(assetDir, registry);
     carom::Assets::setCurrent(&assets);
@@ -89,6 +116,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<carom::Store> store =
         carom::Store::open(play.store.empty() ? carom::defaultStorePath() : play.store);
     carom::Prefs::use(store.get());
+    // Sounds made on an earlier start are read back, and tunes are made while the first frames draw.
+    carom::ClipLibrary::shared().useCache(carom::defaultCacheFolder());
+    carom::ClipLibrary::shared().makeTunesInBackground(true);
     applyStart(start);
     int code = carom::runPlay(play);
     carom::Assets::setCurrent(nullptr);

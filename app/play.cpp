@@ -1,6 +1,7 @@
 #include "app/play.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 #include <optional>
 #include <utility>
 
@@ -15,8 +16,12 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/settings_matrix.h"
 #include "engine/platform/application.h"
+#include "engine/platform/frame_stats.h"
 #include "engine/render/camera.h"
 #include "game/ads/house_ads.h"
+#include "game/flow/level_catalog.h"
+#include "game/flow/main_home_controller.h"
+#include "game/save/data_manager.h"
 #include "tools/all_components.h"
 
 namespace carom {
@@ -58,14 +63,29 @@ bool writeSound(const std::string& path) {
     return true;
 }
 
+// A headless run is a script's, so a level that does not load must fail it; in a window the game
+// screen keeps running for the player. The level is the one the controller tried last, or, when
+// the run ended behind the opening fade, the stored one it was about to play.
+bool levelFailed() {
+    const MainHomeController* controller = MainHomeController::instance;
+    if (!controller || MainHomeController::currentLevel()) return false;
+    const bool tried = controller->CurrentLevelID > 0;
+    const int level = tried ? controller->CurrentLevelID : LevelCatalog::nearest(DataManager::CurrentLevel());
+    // A level not tried yet logs its own errors here.
+    if (!tried && LevelCatalog::loads(level)) return false;
+    Log::line("headless run: " + LevelCatalog::pathOf(level) + " did not load");
+    return true;
+}
+
 int play(const PlayOptions& o, Assets& assets) {
     Scene scene;
     assets.settings().applyLayers(scene.layers());
     scene.system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(assets.settings()));
     installHouseAds(scene, assets);
     Application app(scene, assets.root());
-    bool opened =
-        o.headless ? app.openHeadless(o.width, o.height) : app.openWindow({o.width, o.height, "Carom"});
+    if (o.stats) app.collectStats();
+    bool opened = o.headless ? app.openHeadless(o.width, o.height)
+                             : app.openWindow({o.width, o.height, "Carom", o.renderer});
     if (!opened) {
         Log::line(o.headless ? "cannot draw headless" : "cannot open a window (try --headless)");
         return 1;
@@ -89,12 +109,14 @@ int play(const PlayOptions& o, Assets& assets) {
                         : o.headless ? app.run(kHeadlessTicks)
                                      : app.runUntilClosed();
     Log::line("ran " + std::to_string(ran) + " ticks");
+    if (o.stats)
+        for (const std::string& line : app.stats().report()) std::cout << line << '\n';
     if (!o.screenshot.empty()) {
         if (!app.screenshot(o.screenshot)) return 1;
         Log::line("wrote screenshot " + o.screenshot);
     }
     if (!o.audioOut.empty() && !writeSound(o.audioOut)) return 1;
-    return 0;
+    return o.headless && levelFailed() ? 1 : 0;
 }
 
 }  // namespace
@@ -121,6 +143,14 @@ void addPlayOptions(CLI::App& app, PlayOptions& o) {
     app.add_option("--store", o.store, "the store file for saved progress");
     app.add_option("--audio-out", o.audioOut,
                    "write the run's sound to this wave file, mixed in step with the ticks (nothing is heard)");
+    app.add_option_function<std::string>(
+           "--renderer", [&o](const std::string& text) { o.renderer = *rendererOptionFrom(text); },
+           "draw the window with OpenGL, with SDL's software renderer, or auto: software where OpenGL "
+           "is itself a software rasteriser (the default)")
+        ->check(CLI::IsMember({"auto", "gl", "software"}));
+    app.add_flag("--stats", o.stats,
+                 "at the end, print the frames presented, frames a second, and the median and 99th "
+                 "percentile frame and tick times");
 }
 
 int runPlay(const PlayOptions& options) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/platform/renderer_choice.h"
+
 namespace CLI {
 class App;
 }
@@ -26,15 +28,20 @@ struct PlayOptions {
     std::string store;
     // A wave file for the sound of the run: mixed with no sound card, one tick of sound per tick.
     std::string audioOut;
+    // Which of SDL's renderers draws the window.
+    RendererOption renderer = RendererOption::Auto;
+    // Print the frame and tick times at the end.
+    bool stats = false;
 };
 
 // Adds --headless, --ticks N, --screenshot FILE, --window WxH, --replay FILE, --scene PATH,
-// --store PATH and --audio-out FILE to the command.
+// --store PATH, --audio-out FILE, --renderer auto|gl|software and --stats to the command.
 void addPlayOptions(CLI::App& app, PlayOptions& options);
 
 // Plays: opens the window (or the headless picture), loads the scene template through the
 // current Assets (Assets::current(), or one of its own at the default root), runs, writes the
-// screenshot. Returns the exit code: 0, or 1 after a log line saying what went wrong.
+// screenshot. Returns the exit code: 0, or 1 after a log line saying what went wrong (headless,
+// that includes a level the game screen could not load).
 int runPlay(const PlayOptions& options);
 
 }  // namespace carom

@@ -7,6 +7,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/json_text.h"
+#include "engine/audio/clip_library.h"
+#include "tools/playable_levels.h"
 
 namespace carom {
 
@@ -35,8 +37,12 @@ int checkAssets(const std::filesystem::path& root, const ComponentRegistry& regi
     Assets assets(root, registry, std::move(settings));
     const std::vector<std::string> paths = assets.templatePaths();
     for (const std::string& path : paths) addNew(errors, assets.check(path));
+    addNew(errors, unplayableLevels(assets, paths));
+    const std::size_t sounds = ClipLibrary::definitionPaths(assets.root()).size();
+    addNew(errors, ClipLibrary::check(assets.root()));
     for (const std::string& line : errors) out << line << '\n';
-    out << "checked " << counted(paths.size(), "template") << ": " << counted(errors.size(), "error") << '\n';
+    out << "checked " << counted(paths.size(), "template") << " and " << counted(sounds, "sound") << ": "
+        << counted(errors.size(), "error") << '\n';
     return static_cast<int>(errors.size());
 }
 

@@ -7,9 +7,11 @@ namespace carom {
 
 class ComponentRegistry;
 
-// `carom check-assets`: loads the project settings and every template under `root`, writes each
-// error found to `out` (one line each, every file, a line shared by several loads once), then the
-// summary "checked N templates: E errors". Returns the number of errors.
+// `carom check-assets`: loads the project settings, every template and every sound definition
+// (Audio/, music included) under `root`, writes each error found to `out` (one line each, every
+// file, a line shared by several loads once), then the summary "checked N templates and M sounds:
+// E errors". Returns the number of errors.
+// A level template that loads but cannot be played is an error too (tools/playable_levels.h).
 int checkAssets(const std::filesystem::path& root, const ComponentRegistry& registry, std::ostream& out);
 
 }  // namespace carom

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/assets/json_text.h"
+#include "engine/assets/placement_check.h"
 #include "engine/assets/template_builder.h"
 #include "engine/assets/template_reader.h"
 #include "engine/core/log.h"
@@ -90,22 +91,29 @@ const Assets::Entry& Assets::entry(const std::string& path) {
 Assets::Entry Assets::readEntry(const std::string& path) {
     Entry e;
     std::optional<std::string> text = root_.read(path);
-    if (!text) {
+    if (!text)
         e.errors.push_back(AssetRoot::fileName(path) + ": cannot be read");
-        return e;
-    }
+    else
+        e.loaded = read(path, *text, e.errors);
+    return e;
+}
+
+std::shared_ptr<const Template> Assets::read(const std::string& path, const std::string& text,
+                                             std::vector<std::string>& errors) {
+    std::shared_ptr<const Template> loaded;
     {
         ReadingGuard guard(reading_, path);
         TemplateReader reader(root_, registry_, settings_.layers(),
                               [this](const std::string& p) { return nested(p); });
-        e.loaded = reader.read(path, *text, e.errors);
+        loaded = reader.read(path, text, errors);
     }
-    if (!e.loaded) return e;
+    if (!loaded) return nullptr;
     // Set every field once on a scratch scene, so setters that refuse a value fail the load here
     // rather than in the game. No hook runs there.
     Scene scratch;
-    if (!buildTemplate(scratch, *e.loaded, nullptr, false, e.errors).root) e.loaded = nullptr;
-    return e;
+    BuiltTree built = buildTemplate(scratch, *loaded, nullptr, false, errors);
+    if (!built.root || !checkPlacements(*loaded, built.entities, errors)) return nullptr;
+    return loaded;
 }
 
 NestedTemplate Assets::nested(const std::string& path) {

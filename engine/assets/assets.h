@@ -47,6 +47,11 @@ public:
     // The errors that loading the path gives, one line each, without logging them (empty when it
     // loads or is missing; see exists()).
     std::vector<std::string> check(const std::string& path);
+    // Reads `text` as if it were the template file at `path` and checks it as a load does (nested
+    // templates come through this loader and its cache); keeps nothing and logs nothing. The
+    // template, or nullptr with one line per error in `errors`.
+    std::shared_ptr<const Template> read(const std::string& path, const std::string& text,
+                                         std::vector<std::string>& errors);
 
     // Builds the template's whole tree, resolves its entity references, then runs the created hook
     // of every new component in creation order, all before returning the root (nullptr on failure).

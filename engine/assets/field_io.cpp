@@ -131,7 +131,7 @@ void readValue(const nlohmann::json& value, StoredAction& out, const FieldSource
         throw expected("an action {\"target\": path, \"call\": \"Type.Method\"}", value);
     readValue(value["target"], out.target, source);
     readValue(value["call"], out.method, source);
-    if (!MethodTable::shared().find(out.method)) throw FieldError("no method \"" + out.method + "\" can be called");
+    if (!MethodTable::shared().find(out.method)) throw FieldError("no method " + quote(out.method) + " can be called");
 }
 
 void readValue(const nlohmann::json& value, TemplateRef& out, const FieldSource& source) {

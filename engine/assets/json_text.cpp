@@ -100,7 +100,8 @@ std::string describeJson(const nlohmann::json& value) {
 std::optional<nlohmann::json> parseJson(const std::string& text, std::string& error) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error (with its line and column) or a number beyond a double's range.
         // Drop the library's "[json.exception.parse_error.101] " tag; keep the line and column.
         // The message can quote the bytes it stopped at, so it is escaped like any file text.
         std::string what = e.what();

@@ -26,7 +26,8 @@ std::string jsonText(const nlohmann::json& value);
 std::string describeJson(const nlohmann::json& value);
 
 // Parses a whole file. On failure returns nothing and sets `error` to the parser's message with
-// its line and column ("parse error at line 3, column 5: ..."), escaped.
+// its line and column ("parse error at line 3, column 5: ..."), or the number a double cannot
+// hold ("number overflow parsing '1e400'"), escaped. It never throws.
 std::optional<nlohmann::json> parseJson(const std::string& text, std::string& error);
 
 }  // namespace carom

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "engine/assets/field_error.h"
 #include "engine/assets/field_io.h"
+#include "engine/assets/number_range.h"
 #include "engine/core/component.h"
 #include "engine/core/entity.h"
 
@@ -25,6 +27,13 @@ struct FieldInfo {
     std::string name;
     // Reads the JSON value (throws FieldError) and returns what sets it on a component.
     std::function<FieldSetter(const nlohmann::json&, const FieldSource&)> read;
+};
+
+// How many components of one kind (`what`, plural: "colliders") one template may hold, nested
+// templates included. Types that share `what` share the limit.
+struct TemplateLimit {
+    std::string what;
+    int limit = 0;
 };
 
 // The error for an enum value that is not one of the names.
@@ -44,16 +53,20 @@ public:
     // nullptr if the type has no field of that name.
     const FieldInfo* findField(const std::string& name) const;
     const std::vector<FieldInfo>& fields() const { return fields_; }
+    // The per-template limit the type counts against, if any.
+    const std::optional<TemplateLimit>& templateLimit() const { return templateLimit_; }
 
 protected:
     // Throws std::logic_error when the name is taken or is "type" (the key that names the component
     // in data): a registration mistake, not a data error.
     void addField(const std::string& name,
                   std::function<FieldSetter(const nlohmann::json&, const FieldSource&)> read);
+    void setTemplateLimit(TemplateLimit limit) { templateLimit_ = std::move(limit); }
 
 private:
     std::string name_;
     std::vector<FieldInfo> fields_;
+    std::optional<TemplateLimit> templateLimit_;
 };
 
 // The registration of component type T, built up with chained calls.
@@ -71,14 +84,13 @@ public:
     // Color, EntityHandle, TemplateRef, ClipRef, SpriteRef, nlohmann::json, and std::vector of these.
     template <class F>
     ComponentType& field(const std::string& name, F T::*member) {
-        addField(name, [member](const nlohmann::json& value, const FieldSource& source) -> FieldSetter {
-            Stored<F> stored{};
-            readValue(value, stored, source);
-            return [member, stored](Component& c, const EntityTable& table) {
-                assignValue<F>(static_cast<T&>(c).*member, stored, table);
-            };
-        });
-        return *this;
+        return addMember<F>(name, member, std::nullopt);
+    }
+    // A member field whose numbers (each one of a vector or a list) must lie in `range`.
+    template <class F>
+    ComponentType& field(const std::string& name, F T::*member, NumberRange range) {
+        static_assert(kHasNumbers<F>, "a range checks numbers");
+        return addMember<F>(name, member, range);
     }
 
     // A method that data may bind to a control, called "<type name>.<name>".
@@ -115,9 +127,53 @@ public:
     // beyond its own component and scene (no singletons).
     template <class F>
     ComponentType& property(const std::string& name, std::function<void(T&, const F&)> set) {
-        addField(name, [set](const nlohmann::json& value, const FieldSource& source) -> FieldSetter {
-            Stored<F> stored{};
-            readValue(value, stored, source);
+        return addProperty<F>(name, std::move(set), std::nullopt);
+    }
+    // A property whose numbers must lie in `range`; the setter only sees values inside it.
+    template <class F>
+    ComponentType& property(const std::string& name, std::function<void(T&, const F&)> set,
+                            NumberRange range) {
+        static_assert(kHasNumbers<F>, "a range checks numbers");
+        return addProperty<F>(name, std::move(set), range);
+    }
+
+    // Counts this type against a limit shared by every type given the same `what` in one template,
+    // nested templates included (every collider type counts against one limit of colliders).
+    ComponentType& limitPerTemplate(const std::string& what, int limit) {
+        setTemplateLimit({what, limit});
+        return *this;
+    }
+
+private:
+    // The value read from data, checked against the range when there is one.
+    template <class F>
+    static Stored<F> readStored(const nlohmann::json& value, const FieldSource& source,
+                                const std::optional<NumberRange>& range) {
+        Stored<F> stored{};
+        readValue(value, stored, source);
+        if constexpr (kHasNumbers<F>) {
+            if (range) checkRange(stored, *range);
+        }
+        return stored;
+    }
+
+    template <class F>
+    ComponentType& addMember(const std::string& name, F T::*member, std::optional<NumberRange> range) {
+        addField(name,
+                 [member, range](const nlohmann::json& value, const FieldSource& source) -> FieldSetter {
+                     Stored<F> stored = readStored<F>(value, source, range);
+                     return [member, stored](Component& c, const EntityTable& table) {
+                         assignValue<F>(static_cast<T&>(c).*member, stored, table);
+                     };
+                 });
+        return *this;
+    }
+
+    template <class F>
+    ComponentType& addProperty(const std::string& name, std::function<void(T&, const F&)> set,
+                               std::optional<NumberRange> range) {
+        addField(name, [set, range](const nlohmann::json& value, const FieldSource& source) -> FieldSetter {
+            Stored<F> stored = readStored<F>(value, source, range);
             return [set, stored](Component& c, const EntityTable& table) {
                 F v{};
                 assignValue<F>(v, stored, table);

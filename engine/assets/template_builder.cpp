@@ -34,7 +34,7 @@ BuiltTree buildTemplate(Scene& scene, const Template& source, Entity* parent, bo
     Entity* root = entities.front();
     if (keepWorld && parent) root->setParent(parent, true);
 
-    BuiltTree built{root, {}};
+    BuiltTree built{root, {}, entities};
     const std::size_t before = errors.size();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         for (const TemplateComponent& spec : nodes[i].components) {

@@ -15,6 +15,8 @@ struct BuiltTree {
     Entity* root = nullptr;
     // Every component of the tree in creation order (entities depth first, components in order).
     std::vector<Component*> components;
+    // Every entity of the tree, in the template's order.
+    std::vector<Entity*> entities;
 };
 
 // Creates the template's entities and components in `scene` (under `parent`, keeping the template's

@@ -1,9 +1,11 @@
 #include "engine/assets/template_reader.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_root.h"
 #include "engine/assets/json_text.h"
+#include "engine/assets/number_range.h"
 #include "engine/core/layers.h"
 
 namespace carom {
@@ -14,6 +16,12 @@ using Json = nlohmann::json;
 
 // Deeper nesting than this in one file is refused rather than risking the stack.
 constexpr int kMaxDepth = 128;
+
+// The most entities one template may hold, nested templates included. The biggest the game has
+// (the game screen) holds 144 and a level under a hundred; far more is a mistake (a wall pasted
+// forty thousand times) that would cost the physics gigabytes. Expansion stops at the limit, so a
+// template of many large instances cannot exhaust memory before it is refused.
+constexpr std::size_t kMaxEntities = 4096;
 
 const std::vector<std::string> kEntityKeys = {"name",      "tag",        "layer",   "active",
                                               "transform", "components", "children"};
@@ -40,6 +48,7 @@ public:
         linkChildren();
         for (const Pending& p : components_) readComponent(p);
         for (const Pending& p : overrides_) readOverrides(p);
+        checkTemplateLimits();
         if (errors_.size() != before || nodes_.empty()) return nullptr;
         return std::make_shared<const Template>(path_, std::move(nodes_));
     }
@@ -66,6 +75,33 @@ private:
     void error(const std::string& where, const std::string& what) {
         errors_.push_back(file_ + ": " + where + what);
     }
+
+    // Whether `count` more entities fit; the first time they do not, says so and stops the reading.
+    bool roomFor(std::size_t count) {
+        if (full_) return false;
+        if (nodes_.size() + count <= kMaxEntities) return true;
+        full_ = true;
+        error("", "more than " + std::to_string(kMaxEntities) +
+                      " entities (nested templates included), the most one template may hold");
+        return false;
+    }
+
+    // Component types that share a per-template limit (colliders) are counted over the whole tree.
+    void checkTemplateLimits() {
+        std::map<std::string, int> counts, limits;
+        for (const TemplateNode& node : nodes_)
+            for (const TemplateComponent& c : node.components)
+                if (const auto& limit = c.type->templateLimit()) {
+                    ++counts[limit->what];
+                    limits[limit->what] = limit->limit;
+                }
+        for (const auto& [what, count] : counts)
+            if (count > limits[what])
+                error("", std::to_string(count) + " " + what + ", more than the " +
+                              std::to_string(limits[what]) +
+                              " one template may hold (nested templates included)");
+    }
+
     static std::string entityWhere(const std::string& path) { return "entity " + quote(path) + ": "; }
 
     void checkFile(const std::string& path, const std::string& folder, const std::string& kind) const {
@@ -138,6 +174,7 @@ private:
     // `label` names the node in errors until its name is known ("child 2" of its parent).
     void readNode(const Json& j, int parent, const std::string& parentPath, int depth,
                   const std::string& label) {
+        if (full_) return;
         const std::string where = parentPath.empty() ? "" : entityWhere(parentPath) + label + ": ";
         if (!j.is_object()) {
             error(where, "expected an entity object, got " + describeJson(j));
@@ -172,6 +209,7 @@ private:
         if (auto it = j.find("layer"); it != j.end()) node.layer = readLayer(*it, at);
         if (auto it = j.find("active"); it != j.end()) readBool(*it, node.active, at, "active");
         if (auto it = j.find("transform"); it != j.end()) readTransform(*it, node, at);
+        if (!roomFor(1)) return;
         const int index = static_cast<int>(nodes_.size());
         nodes_.push_back(node);
         if (auto it = j.find("components"); it != j.end()) {
@@ -209,6 +247,7 @@ private:
         const std::string at = entityWhere(path);
         for (const auto& [key, value] : j.items())
             if (!known(kInstanceKeys, key)) error(at, "unknown key " + quote(key));
+        if (!roomFor(inner ? inner->nodes().size() : 1)) return;
         const int index = static_cast<int>(nodes_.size());
         if (!inner) {
             // A stand-in keeps the paths below it from raising errors of their own.
@@ -266,7 +305,7 @@ private:
         if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
             value.get<std::int64_t>() < LayerTable::kCount)
             return static_cast<int>(value.get<std::int64_t>());
-        error(at, "field \"layer\": expected a layer from 0 to 31 or a layer name, got " + value.dump());
+        error(at, "field \"layer\": expected a layer from 0 to 31 or a layer name, got " + jsonText(value));
         return 0;
     }
 
@@ -289,14 +328,18 @@ private:
                 error(at, "field \"transform\": unknown key " + quote(key));
                 continue;
             }
+            // Each value must lie where the physics can hold it.
+            const NumberRange& range = key == "position" ? kCoordinate : key == "rotation" ? kAngle : kScale;
             try {
                 Vec3 v;
                 if (key == "rotation" && value.is_number()) {
                     float z = 0;
                     readValue(value, z, *this);
+                    checkRange(z, range);
                     v = {0, 0, z};
                 } else {
                     readValue(value, v, *this);
+                    checkRange(v, range);
                 }
                 if (key == "scale" && value.size() == 2) v.z = 1;
                 (key == "position" ? node.position : key == "rotation" ? node.rotation : node.scale) = v;
@@ -412,6 +455,8 @@ private:
     std::vector<bool> standIns_;
     std::vector<Pending> components_;
     std::vector<Pending> overrides_;
+    // Set once the entity limit is reached: nothing more is read.
+    bool full_ = false;
 };
 
 }  // namespace

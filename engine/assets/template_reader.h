@@ -27,7 +27,8 @@ struct NestedTemplate {
 //   "children"}
 //             "name" may be left out on the root only (the last segment of the path stands in).
 //   transform: {"position": 2 or 3 numbers, "rotation": the angle about z or 2 or 3 angles (degrees),
-//               "scale": 2 or 3 numbers (a missing z is 1)}
+//               "scale": 2 or 3 numbers (a missing z is 1)}, each within what the physics holds
+//               (engine/assets/number_range.h); Assets checks the placements they compose into.
 //   component: {"type": "<registered name>", "<field>": value, ..., "enabled": false (unless the type has
 //               its own "enabled" field)}; fields are read in the order of their names.
 //   instance: {"template": "<resource path>", "name", "active", "transform" (members given replace the
@@ -37,6 +38,8 @@ struct NestedTemplate {
 //             that type. Entity references in values count from the root of the file they are written in.
 // Turns the text of one template file into a Template: checks every key and field, expands the
 // instances of other templates (got through `nested`) and applies their overrides. Builds nothing.
+// A template holds at most a few thousand entities, nested ones included, and at most the limit
+// of each component kind that has one (colliders).
 class TemplateReader {
 public:
     using NestedLoader = std::function<NestedTemplate(const std::string& path)>;

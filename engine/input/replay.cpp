@@ -4,10 +4,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/json_text.h"
 #include "engine/core/log.h"
 
 namespace carom {
 namespace {
+
+// Coordinates beyond this lie on no screen (8192 pixels at most) and in no world the physics
+// holds; turned through the camera, far larger ones overflow to infinity, which nothing expects.
+constexpr float kFarthest = 1e5f;
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -37,6 +42,10 @@ bool readPointer(const std::vector<std::string>& w, ReplayEvent& out, std::strin
         error = "expected \"" + w[1] + " <x> <y>\" with two numbers";
         return false;
     }
+    if (std::fabs(p.position.x) > kFarthest || std::fabs(p.position.y) > kFarthest) {
+        error = "expected coordinates from -100000 to 100000, got " + w[2] + " " + w[3];
+        return false;
+    }
     for (std::size_t i = 4; i < w.size(); ++i) {
         std::uint64_t n = 0;
         if (w[i] == "world" || w[i] == "screen") {
@@ -45,7 +54,7 @@ bool readPointer(const std::vector<std::string>& w, ReplayEvent& out, std::strin
             p.pointer = static_cast<int>(n);
             ++i;
         } else {
-            error = "unexpected \"" + w[i] + "\" (expected screen, world or pointer <n>)";
+            error = "unexpected " + quote(w[i]) + " (expected screen, world or pointer <n>)";
             return false;
         }
     }
@@ -75,11 +84,11 @@ Replay Replay::parse(const std::string& text, const std::string& name) {
             return ReplayError(name + ":" + std::to_string(number) + ": " + what);
         };
         ReplayEvent e;
-        if (!readCount(w[0], e.tick)) throw fail("expected a tick number, got \"" + w[0] + "\"");
+        if (!readCount(w[0], e.tick)) throw fail("expected a tick number, got " + quote(w[0]));
         if (!replay.events.empty() && e.tick < replay.events.back().tick)
             throw fail("tick " + w[0] + " comes before the tick of the line above");
         if (w.size() < 2) throw fail("expected down, move, up or key after the tick");
-        std::string error = "unknown event \"" + w[1] + "\"";
+        std::string error = "unknown event " + quote(w[1]);
         bool ok = false;
         if (w[1] == "key")
             ok = readKey(w, e, error);

@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/core/entity.h"
@@ -28,6 +29,40 @@ b2BodyType b2TypeOf(BodyType type) {
 }
 
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// The fixtures carry no density of their own (Collider::createFixtures says why); Box2D sums the
+// mass only while `sum` runs, with each fixture given its collider's density.
+template <class F>
+void withDensities(b2Body& body, F sum) {
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->SetDensity(colliderOf(f)->density());
+    sum();
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) f->SetDensity(0);
+}
+
+// The mass, centre and inertia about the body's origin of the fixtures, summed the way Box2D's
+// ResetMassData sums them.
+b2MassData fixturesMass(b2Body& body) {
+    b2MassData sum{};
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        const float density = colliderOf(f)->density();
+        if (density == 0) continue;
+        b2MassData m;
+        f->GetShape()->ComputeMass(&m, density);
+        sum.mass += m.mass;
+        sum.center += m.mass * m.center;
+        sum.I += m.I;
+    }
+    if (sum.mass > 0) sum.center *= 1.0f / sum.mass;
+    return sum;
+}
+
+// Box2D keeps the inertia about the centre of mass, found by taking mass x |centre|^2 off the
+// inertia about the origin in float, and asserts that it stays positive. For colliders far from
+// their body's origin compared with their size (a small shape a few hundred sizes away), that
+// difference rounds to zero or below. The margin covers the rounding of the sum itself.
+bool inertiaRoundsAway(const b2MassData& m) {
+    return m.I > 0 && m.I - m.mass * b2Dot(m.center, m.center) <= 4 * FLT_EPSILON * m.I;
+}
 
 // Box2D asserts on non-finite motion; such a value is a bug upstream, logged and dropped here.
 bool usable(Vec2 v, const Body& body, const char* what) {
@@ -175,7 +210,17 @@ void Body::applySettings(WorldCore& core) {
 }
 
 void Body::applyMass() {
-    body_->ResetMassData();
+    if (body_->GetType() == b2_dynamicBody && !body_->IsFixedRotation()) {
+        b2MassData data = fixturesMass(*body_);
+        if (inertiaRoundsAway(data)) {
+            // Such a body keeps its mass and its centre, and no blow turns it.
+            data.mass = mass_ > 0 ? mass_ : (data.mass > 0 ? data.mass : 1.0f);
+            data.I = 0;
+            body_->SetMassData(&data);
+            return;
+        }
+    }
+    withDensities(*body_, [this] { body_->ResetMassData(); });
     if (body_->GetType() != b2_dynamicBody) return;
     b2MassData data;
     body_->GetMassData(&data);

@@ -145,7 +145,9 @@ void Collider::createFixtures(const Affine2& placement) {
     shapeDirty_ = false;
     BuiltShapes shapes = buildShapes(localShapes(), placement);
     b2FixtureDef def;
-    def.density = density_;
+    // Box2D sums a body's mass at every fixture made or destroyed and asserts on the inertia of a
+    // collider far from its body's origin; the body works its mass out itself (Body::applyMass).
+    def.density = 0;
     def.friction = friction_;
     def.restitution = bounciness_;
     def.isSensor = trigger_;

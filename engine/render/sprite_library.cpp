@@ -23,12 +23,16 @@ const Sprite* SpriteLibrary::find(const std::string& path) {
         Log::line(file + ": sprite not found");
         return nullptr;
     }
+    std::string error;
+    std::optional<nlohmann::json> json = parseJson(*text, error);
+    if (!json) {
+        Log::line(file + ": malformed JSON: " + error);
+        return nullptr;
+    }
     try {
-        Sprite sprite = readSprite(nlohmann::json::parse(*text));
+        Sprite sprite = readSprite(*json);
         failed_.erase(path);
         return &loaded_.emplace(path, std::move(sprite)).first->second;
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::line(file + ": malformed JSON: " + escaped(e.what()));
     } catch (const FieldError& e) {
         Log::line(file + ": " + e.what());
     }

@@ -106,7 +106,7 @@ void registerScrolling(ComponentRegistry& registry) {
 
 void registerDemos(ComponentRegistry& registry) {
     registry.add<DemoListSource>("DemoListSource")
-        .field("rowCount", &DemoListSource::rowCount)
+        .field("rowCount", &DemoListSource::rowCount, kCount)
         .field("rowHeight", &DemoListSource::rowHeight)
         .field("labelPrefix", &DemoListSource::labelPrefix);
     registry.add<DemoHouseAd>("DemoHouseAd").field("rewarded", &DemoHouseAd::rewarded);

@@ -22,9 +22,9 @@ void registerLevelPlayer(ComponentRegistry& registry) {
         .field("Bazoka", &LevelPlayer::Bazoka)
         .field("Grenade", &LevelPlayer::Grenade)
         .field("parentBullet", &LevelPlayer::parentBullet)
-        .field("sumEnemy", &LevelPlayer::sumEnemy)
-        .field("sumBullet", &LevelPlayer::sumBullet)
-        .field("sumBulletBazoka", &LevelPlayer::sumBulletBazoka)
+        .field("sumEnemy", &LevelPlayer::sumEnemy, kCount)
+        .field("sumBullet", &LevelPlayer::sumBullet, kCount)
+        .field("sumBulletBazoka", &LevelPlayer::sumBulletBazoka, kCount)
         .field("isGun", &LevelPlayer::isGun)
         .field("isBazoka", &LevelPlayer::isBazoka)
         .field("isGrenade", &LevelPlayer::isGrenade);

@@ -11,7 +11,7 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<BulletHuman>("BulletHuman")
         .field("rb", &BulletHuman::rb)
         .field("speed", &BulletHuman::speed)
-        .field("life", &BulletHuman::life)
+        .field("life", &BulletHuman::life, kCount)
         .field("isHit", &BulletHuman::isHit)
         .field("direction", &BulletHuman::direction);
     registry.add<BazokaHuman>("BazokaHuman")

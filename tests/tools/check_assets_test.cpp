@@ -7,16 +7,14 @@
 #include "engine/assets/registry.h"
 #include "tests/engine/assets/temp_assets.h"
 #include "tests/engine/assets/test_components.h"
+#include "tests/tools/playable_fixture.h"
 
 namespace carom {
 namespace {
 
 class CheckAssets : public ::testing::Test {
 protected:
-    CheckAssets() {
-        test::registerTestComponents(registry);
-        dir.copyFixtures();
-    }
+    CheckAssets() { test::copyPlayableFixtures(registry, dir); }
     int run() { return checkAssets(dir.dir(), registry, out); }
     ComponentRegistry registry;
     test::TempAssets dir;
@@ -25,7 +23,7 @@ protected:
 
 TEST_F(CheckAssets, ACleanFolderGivesOnlyTheSummary) {
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(out.str(), "checked 4 templates: 0 errors\n");
+    EXPECT_EQ(out.str(), "checked 4 templates and 1 sound: 0 errors\n");
 }
 
 TEST_F(CheckAssets, ReportsEveryErrorOfEveryFileOnce) {
@@ -49,7 +47,22 @@ TEST_F(CheckAssets, ReportsEveryErrorOfEveryFileOnce) {
         "not load\n"
         "Levels/Level_1.json: entity \"Level_1/Second\": field \"template\": template \"Prefabs/Player\" "
         "does not load\n"
-        "checked 5 templates: 7 errors\n");
+        "checked 5 templates and 1 sound: 7 errors\n");
+}
+
+TEST_F(CheckAssets, ReportsEveryBrokenSoundDefinitionMusicIncluded) {
+    dir.write("Audio/x.json", R"({"type": "effect", "layers": [{"wave": "sqare", "frequency": 440}]})");
+    dir.write("Audio/Music/theme.json", R"({"type": "music", "tempo": 500, "tracks": []})");
+    dir.write("Audio/Dialog/hello.json", "{\"type\": ");
+    dir.write("Audio/Dialog/fine.json", R"({"type": "effect", "layers": [{"wave": "noise"}]})");
+    EXPECT_EQ(run(), 3);
+    EXPECT_EQ(out.str(),
+              "Audio/Dialog/hello.json: parse error at line 1, column 10: syntax error while parsing value - "
+              "unexpected end of input; expected '[', '{', or a literal\n"
+              "Audio/Music/theme.json: tempo: 500 is out of range (30 to 300)\n"
+              "Audio/x.json: layers[0].wave: unknown waveform \"sqare\" (expected sine, square, triangle, saw "
+              "or noise)\n"
+              "checked 4 templates and 5 sounds: 3 errors\n");
 }
 
 TEST_F(CheckAssets, AMissingFolderIsAnError) {

@@ -26,6 +26,18 @@ std::string mover(const std::string& fields) {
 
 std::string instance(const std::string& inner) { return R"({"name": "Bad", "children": [)" + inner + "]}"; }
 
+// A template of `n` empty children, for the limit on entities.
+std::string crowd(const std::string& name, int n) {
+    std::string children;
+    for (int i = 0; i < n; ++i)
+        children += std::string(i ? ", " : "") + R"({"name": "C)" + std::to_string(i) + "\"}";
+    return R"({"name": ")" + name + R"(", "children": [)" + children + "]}";
+}
+
+std::string placed(const std::string& transform) {
+    return R"({"name": "Bad", "transform": )" + transform + "}";
+}
+
 const std::string kBad = "Levels/Bad.json";
 const std::string kAt = "Levels/Bad.json: entity \"Bad\": ";
 const std::string kField = kAt + "component \"Mover\": field ";
@@ -182,6 +194,82 @@ std::vector<BrokenCase> brokenCases() {
          "Levels/Bad",
          {"Levels/Bad.json: entity \"Bad/W/Barrel\": component \"Mover\": field \"speed\": expected a "
           "number, got string"}},
+        // Counts: the int field is registered as one.
+        {"negative count",
+         {{kBad, mover(R"("count": -2)")}},
+         "Levels/Bad",
+         {kField + "\"count\": expected a count of at least 0, got -2"}},
+        {"count at the bottom of the int",
+         {{kBad, mover(R"("count": -2147483648)")}},
+         "Levels/Bad",
+         {kField + "\"count\": expected a count of at least 0, got -2147483648"}},
+        {"negative count in an override",
+         {{kBad, instance(R"({"template": "Prefabs/Weapon", "name": "W",
+                             "overrides": {"Barrel": {"Mover": {"count": -1}}}})")}},
+         "Levels/Bad",
+         {"Levels/Bad.json: entity \"Bad/W/Barrel\": component \"Mover\": field \"count\": expected a count "
+          "of at least 0, got -1"}},
+        // Transforms beyond what the physics holds.
+        {"position at the bottom of the int",
+         {{kBad, placed(R"({"position": [-2147483648, 0]})")}},
+         "Levels/Bad",
+         {kAt + "field \"transform.position\": item 0: expected a coordinate from -100000 to 100000, got "
+                "-2147483648"}},
+        {"position far out",
+         {{kBad, placed(R"({"position": [0, 1e20, 0]})")}},
+         "Levels/Bad",
+         {kAt +
+          "field \"transform.position\": item 1: expected a coordinate from -100000 to 100000, got 1e+20"}},
+        {"position at the float's end",
+         {{kBad, placed(R"({"position": [0, 0, -3.4e38]})")}},
+         "Levels/Bad",
+         {kAt + "field \"transform.position\": item 2: expected a coordinate from -100000 to 100000, got "
+                "-3.4e+38"}},
+        {"angle of many turns",
+         {{kBad, placed(R"({"rotation": 1e9})")}},
+         "Levels/Bad",
+         {kAt + "field \"transform.rotation\": expected an angle in degrees from -100000 to 100000, got "
+                "1000000000"}},
+        {"huge scale",
+         {{kBad, placed(R"({"scale": [1, 1000]})")}},
+         "Levels/Bad",
+         {kAt + "field \"transform.scale\": item 1: expected a scale from -100 to 100, got 1000"}},
+        // Values fine one by one compose beyond the range; the entities below are not reported again.
+        {"position scaled by a parent",
+         {{kBad, R"({"name": "Bad", "transform": {"scale": [100, 100]},
+                    "children": [{"name": "Far", "transform": {"position": [2000, 0]},
+                                  "children": [{"name": "Farther"}]}]})"}},
+         "Levels/Bad",
+         {"Levels/Bad.json: entity \"Bad/Far\": field \"transform\": position with its parents' placement: "
+          "item 0: expected a coordinate from -100000 to 100000, got 200000"}},
+        {"scale of scales",
+         {{kBad, R"({"name": "Bad", "transform": {"scale": [50, 50]},
+                    "children": [{"name": "Big", "transform": {"scale": [-50, 1]}}]})"}},
+         "Levels/Bad",
+         {"Levels/Bad.json: entity \"Bad/Big\": field \"transform\": scale with its parents' scales: "
+          "item 0: expected a scale from -100 to 100, got -2500"}},
+        {"placement through an instance",
+         {{kBad, instance(R"({"template": "Prefabs/Far", "transform": {"position": [90000, 0]}})")},
+          {"Prefabs/Far.json",
+           R"({"name": "Far", "children": [{"name": "Tip", "transform": {"position": [90000, 0]}}]})"}},
+         "Levels/Bad",
+         {"Levels/Bad.json: entity \"Bad/Far/Tip\": field \"transform\": position with its parents' "
+          "placement: "
+          "item 0: expected a coordinate from -100000 to 100000, got 180000"}},
+        // The limit on entities, nested templates included.
+        {"too many entities",
+         {{kBad, crowd("Bad", 4100)}},
+         "Levels/Bad",
+         {"Levels/Bad.json: more than 4096 entities (nested templates included), the most one template may "
+          "hold"}},
+        {"too many entities through instances",
+         {{kBad,
+           instance(
+               R"({"template": "Prefabs/Crowd", "name": "A"}, {"template": "Prefabs/Crowd", "name": "B"})")},
+          {"Prefabs/Crowd.json", crowd("Crowd", 3000)}},
+         "Levels/Bad",
+         {"Levels/Bad.json: more than 4096 entities (nested templates included), the most one template may "
+          "hold"}},
         {"override reference outside the instance's file",
          {{kBad, instance(R"({"template": "Prefabs/Weapon", "name": "W",
                              "overrides": {"Barrel": {"Mover": {"target": "Barrel"}}}})")}},

@@ -10,7 +10,7 @@ std::vector<std::string>& hookCalls() {
 void registerTestComponents(ComponentRegistry& registry) {
     registry.add<Mover>("Mover")
         .field("flag", &Mover::flag)
-        .field("count", &Mover::count)
+        .field("count", &Mover::count, kCount)
         .field("speed", &Mover::speed)
         .field("label", &Mover::label)
         .field("offset", &Mover::offset)

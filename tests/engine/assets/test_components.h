@@ -19,6 +19,7 @@ enum class Mode { Idle, Walk };
 class Mover : public Component {
 public:
     bool flag = false;
+    // Registered as a count: never negative.
     int count = 0;
     float speed = 0;
     std::string label;

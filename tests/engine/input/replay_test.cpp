@@ -76,10 +76,20 @@ TEST(Replay, BrokenLinesNameTheFileAndLine) {
         {"1 jump 1 2", "r.txt:1: unknown event \"jump\""},
         {"1 down 1", "r.txt:1: expected \"down <x> <y>\" with two numbers"},
         {"1 move 1 nan", "r.txt:1: expected \"move <x> <y>\" with two numbers"},
+        {"1 move 1 1e39", "r.txt:1: expected \"move <x> <y>\" with two numbers"},
+        // Points the world cannot hold: the aim towards them would trip the physics.
+        {"1 down -2147483648 0", "r.txt:1: expected coordinates from -100000 to 100000, got -2147483648 0"},
+        {"1 up 3 1e20 world", "r.txt:1: expected coordinates from -100000 to 100000, got 3 1e20"},
         {"1 up 1 2 sideways", "r.txt:1: unexpected \"sideways\" (expected screen, world or pointer <n>)"},
         {"1 down 1 2 pointer", "r.txt:1: unexpected \"pointer\" (expected screen, world or pointer <n>)"},
         {"1 key up down", "r.txt:1: expected \"key left|right down|up\""},
         {"1", "r.txt:1: expected down, move, up or key after the tick"},
+        // The line's words are shown escaped, so a file cannot send escape sequences to the terminal.
+        {"\x1b[31m down 1 2", "r.txt:1: expected a tick number, got \"\\u001b[31m\""},
+        {"1 \x1b[31mdown 1 2", "r.txt:1: unknown event \"\\u001b[31mdown\""},
+        {"1 up 1 2 \x1b]0;title\x07\x7f\xc2\x9b",
+         "r.txt:1: unexpected \"\\u001b]0;title\\u0007\\u007f\\u009b\" "
+         "(expected screen, world or pointer <n>)"},
     };
     for (const auto& [text, message] : cases) {
         try {

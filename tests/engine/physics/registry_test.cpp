@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/physics/capsule_collider.h"
@@ -97,11 +99,38 @@ TEST_F(PhysicsTemplates, BadValuesAreErrorsNamingTheFileAndField) {
         {R"({"type": "Body", "bodyType": "floating"})",
          "\"Body\": field \"bodyType\": expected one of \"dynamic\", \"kinematic\", \"static\", got "
          "\"floating\""},
-        {R"({"type": "Body", "mass": -1})", "\"Body\": field \"mass\": mass must not be negative, got -1"},
+        {R"({"type": "Body", "mass": -1})",
+         "\"Body\": field \"mass\": expected a mass from 0 to 100000, got -1"},
         {R"({"type": "CircleCollider", "radius": -0.5})",
-         "\"CircleCollider\": field \"radius\": radius must not be negative, got -0.5"},
+         "\"CircleCollider\": field \"radius\": expected a length from 0 to 100000, got -0.5"},
         {R"({"type": "BoxCollider", "size": [1, -1]})",
-         "\"BoxCollider\": field \"size\": size must not be negative"},
+         "\"BoxCollider\": field \"size\": item 1: expected a length from 0 to 100000, got -1"},
+        // Values the physics cannot hold: Box2D would assert on them, or on what they lead to.
+        {R"({"type": "BoxCollider", "size": [1e20, 1]})",
+         "\"BoxCollider\": field \"size\": item 0: expected a length from 0 to 100000, got 1e+20"},
+        {R"({"type": "CapsuleCollider", "size": [1, 200000]})",
+         "\"CapsuleCollider\": field \"size\": item 1: expected a length from 0 to 100000, got 200000"},
+        {R"({"type": "CircleCollider", "offset": [-3.4e38, 0]})",
+         "\"CircleCollider\": field \"offset\": item 0: expected a coordinate from -100000 to 100000, got "
+         "-3.4e+38"},
+        {R"({"type": "BoxCollider", "friction": 3e38})",
+         "\"BoxCollider\": field \"friction\": expected a friction from 0 to 100000, got 3e+38"},
+        {R"({"type": "BoxCollider", "bounciness": -1})",
+         "\"BoxCollider\": field \"bounciness\": expected a bounciness from 0 to 100000, got -1"},
+        {R"({"type": "CircleCollider", "density": 1e6})",
+         "\"CircleCollider\": field \"density\": expected a density from 0 to 100000, got 1000000"},
+        {R"({"type": "Body", "gravityScale": -1e30})",
+         "\"Body\": field \"gravityScale\": expected a gravity scale from -100000 to 100000, got -1e+30"},
+        {R"({"type": "PolygonCollider", "points": [[0, 0], [1, 0], [0, 2147483648]]})",
+         "\"PolygonCollider\": field \"points\": item 2: item 1: expected a coordinate from -100000 to "
+         "100000, "
+         "got 2147483648"},
+        {R"({"type": "HingeJoint", "anchor": [1e6, 0]})",
+         "\"HingeJoint\": field \"anchor\": item 0: expected a coordinate from -100000 to 100000, got "
+         "1000000"},
+        {R"({"type": "HingeJoint", "upperAngle": 1e9})",
+         "\"HingeJoint\": field \"upperAngle\": expected an angle in degrees from -100000 to 100000, got "
+         "1000000000"},
         {R"({"type": "CapsuleCollider", "direction": "diagonal"})",
          "\"CapsuleCollider\": field \"direction\": expected one of \"vertical\", \"horizontal\", got "
          "\"diagonal\""},
@@ -117,6 +146,42 @@ TEST_F(PhysicsTemplates, BadValuesAreErrorsNamingTheFileAndField) {
         ASSERT_EQ(errors.size(), 1u) << c.components;
         EXPECT_EQ(errors[0], "Props/" + name + ".json: entity \"Bad\": component " + c.error);
     }
+}
+
+// An outline of many points would take the convex split a long time (its cost grows with the cube).
+TEST_F(PhysicsTemplates, AnOutlineOfTooManyPointsIsRefused) {
+    std::string points;
+    for (int i = 0; i < 300; ++i)
+        points += (i ? ", [" : "[") + std::to_string(std::cos(i * 0.021f)) + ", " +
+                  std::to_string(std::sin(i * 0.021f)) + "]";
+    const std::vector<std::string> errors =
+        errorsOf("Round", R"({"type": "PolygonCollider", "points": [)" + points + "]}");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "Props/Round.json: entity \"Bad\": component \"PolygonCollider\": field \"points\": points "
+              "has 300 points, more than the 256 an outline may have");
+}
+
+// Every collider kind counts against one limit per template, the colliders of nested templates
+// included: a pile of thousands of overlapping walls is refused before Box2D's broad phase sees it.
+TEST_F(PhysicsTemplates, ColliderCountIsLimitedPerTemplateNestedOnesIncluded) {
+    auto walls = [](int n, const std::string& type) {
+        std::string children;
+        for (int i = 0; i < n; ++i)
+            children += std::string(i ? ", " : "") + R"({"name": "W)" + std::to_string(i) +
+                        R"(", "components": [{"type": ")" + type + R"("}]})";
+        return R"({"name": "Walls", "children": [)" + children + "]}";
+    };
+    files.write("Props/Walls150.json", walls(150, "BoxCollider"));
+    files.write("Props/Circles120.json", walls(120, "CircleCollider"));
+    files.write("Props/Walls256.json", walls(256, "BoxCollider"));
+    files.write("Props/Two.json", R"({"name": "Two", "children": [{"template": "Props/Walls150", "name": "A"},
+                                      {"template": "Props/Circles120", "name": "B"}]})");
+    EXPECT_TRUE(assets.check("Props/Walls150").empty());
+    EXPECT_TRUE(assets.check("Props/Walls256").empty());
+    EXPECT_EQ(assets.check("Props/Two"),
+              std::vector<std::string>{"Props/Two.json: 270 colliders, more than the 256 one template may "
+                                       "hold (nested templates included)"});
 }
 
 TEST(PhysicsSettings, IgnoredLayerPairsBecomeTheCollisionMatrix) {

@@ -77,6 +77,8 @@ TEST(SpriteData, TheLibraryReportsEachBadFileOnceByName) {
     write(dir / "Sprites/box.json", R"({"shapes": [{"type": "rect", "fill": "#C98A4B"}]})");
     write(dir / "Sprites/broken.json", R"({"shapes": [{"type": "circle", "radius": 0}]})");
     write(dir / "Sprites/cut.json", R"({"shapes": [)");
+    // A number no double holds must not end the game either.
+    write(dir / "Sprites/huge.json", R"({"shapes": [{"type": "circle", "radius": 1e400}]})");
     SpriteLibrary library{AssetRoot(dir)};
     LogCapture log;
     ASSERT_NE(library.find("Sprites/box"), nullptr);
@@ -84,14 +86,16 @@ TEST(SpriteData, TheLibraryReportsEachBadFileOnceByName) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(library.find("Sprites/broken"), nullptr);
         EXPECT_EQ(library.find("Sprites/cut"), nullptr);
+        EXPECT_EQ(library.find("Sprites/huge"), nullptr);
         EXPECT_EQ(library.find("Sprites/gone"), nullptr);
         EXPECT_EQ(library.find("../secret"), nullptr);
     }
-    ASSERT_EQ(log.lines().size(), 4u);
+    ASSERT_EQ(log.lines().size(), 5u);
     EXPECT_EQ(log.lines()[0], "Sprites/broken.json: shape 0: field \"radius\": must be above 0");
     EXPECT_EQ(log.lines()[1].rfind("Sprites/cut.json: malformed JSON: ", 0), 0u);
-    EXPECT_EQ(log.lines()[2], "Sprites/gone.json: sprite not found");
-    EXPECT_EQ(log.lines()[3], "asset path \"../secret\" refused: \"..\" segment");
+    EXPECT_EQ(log.lines()[2], "Sprites/huge.json: malformed JSON: number overflow parsing '1e400'");
+    EXPECT_EQ(log.lines()[3], "Sprites/gone.json: sprite not found");
+    EXPECT_EQ(log.lines()[4], "asset path \"../secret\" refused: \"..\" segment");
 }
 
 TEST(SpriteData, TemplatesSetRendererFieldsAndRejectBadShapes) {
