@@ -55,8 +55,7 @@ namespace {
 using test::GameScreen;
 namespace paths = test::paths;
 
-constexpr Vec2 kAimFrom{-0.445f, -2.856f};
-constexpr Vec2 kAimAtGround{0.0f, -6.0f};
+using namespace test::level1;
 constexpr const char* kOverlay = "MainHome/PauseCanvas/PauseOverlay";
 
 std::size_t projectiles(const GameScreen& game) {

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/registry.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "engine/input/pointer_event.h"
 #include "engine/store/store.h"
@@ -77,6 +78,15 @@ private:
 
 // The recorded solution of level `level` in tests/levels/.
 std::string solutionOf(int level);
+
+// World points on level 1, for drags: where a press starts (anywhere on the play area), the
+// enemy's chest (the three-star shot from the step), the floor, and the step the player stands on.
+namespace level1 {
+inline constexpr Vec2 kAimFrom{-0.445f, -2.856f};
+inline constexpr Vec2 kAimAtEnemy{2.8f, -4.0f};
+inline constexpr Vec2 kAimAtGround{0.0f, -6.0f};
+inline constexpr Vec2 kAimAtOwnFeet{-2.9f, -3.9f};
+}  // namespace level1
 
 // Paths of the game screen's controls.
 namespace paths {

@@ -10,11 +10,7 @@ namespace {
 using test::GameScreen;
 namespace paths = test::paths;
 
-// Level 1's three-star shot: from the step straight down at the enemy's chest.
-constexpr Vec2 kAimFrom{-0.445f, -2.856f};
-constexpr Vec2 kAimAtEnemy{2.8f, -4.0f};
-// Straight down at the step the player stands on: a rocket there blows the player up.
-constexpr Vec2 kAimAtOwnFeet{-2.9f, -3.9f};
+using namespace test::level1;
 
 long count(const LogCapture& log, const std::string& line) {
     return std::count(log.lines().begin(), log.lines().end(), line);
