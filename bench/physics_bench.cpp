@@ -1,10 +1,11 @@
 // Ticks of a 200-body pile through the engine (bodies, colliders, transform sync, contacts
 // delivered to components) against bare Box2D steps of the same bodies. Prints the ratio of the
-// median times as its last line. The engine counts a contact once per side that hears it.
+// median times as its last line. Both sides count begin-contacts once per pair of colliders.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -42,9 +43,14 @@ struct Wall {
 };
 const Wall kWalls[] = {{0, -0.5f, 20, 1}, {-10.5f, 10, 1, 20}, {10.5f, 10, 1, 20}};
 
+// Both props of a pair hear their contact, a wall has no ears: a pair of props is counted by the
+// side of the lower entity address only, as Box2D's listener hears each pair once.
 class ContactCounter : public carom::Component {
 public:
-    void onContactBegin(const carom::Contact&) override { ++*count; }
+    void onContactBegin(const carom::Contact& contact) override {
+        const carom::Entity* other = contact.other.get();
+        if (!other || !other->getComponent<ContactCounter>() || std::less<>()(&entity(), other)) ++*count;
+    }
     long* count = nullptr;
 };
 

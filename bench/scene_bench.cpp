@@ -1,8 +1,12 @@
 // Ticks per second of a scene of 1,000 entities, each moved by one component, and of the game
-// screen standing on level 1 (interface layout, the level's components, physics).
+// screen standing on each level (interface layout, the level's components, physics).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+
 #include "bench/game_screen_run.h"
+#include "engine/assets/assets.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 
@@ -27,12 +31,18 @@ void BM_TickThousandMovers(benchmark::State& state) {
 }
 BENCHMARK(BM_TickThousandMovers);
 
-void BM_TickLevelOne(benchmark::State& state) {
-    carom::bench::GameScreenRun run(540, 960);
+// The level templates there are: Levels/Level_1 upwards, without a gap.
+void everyLevel(benchmark::internal::Benchmark* b) {
+    const std::filesystem::path levels = carom::Assets::defaultRoot() / "Levels";
+    for (int n = 1; std::filesystem::exists(levels / ("Level_" + std::to_string(n) + ".json")); ++n) b->Arg(n);
+}
+
+void BM_TickLevel(benchmark::State& state) {
+    carom::bench::GameScreenRun run(540, 960, static_cast<int>(state.range(0)));
     for (auto _ : state) run.scene().tick();
     state.counters["ticks/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TickLevelOne);
+BENCHMARK(BM_TickLevel)->Apply(everyLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -43,8 +43,13 @@ std::string lastError() { return std::error_code(errno, std::generic_category())
 
 // A name beside `file` that no other writer, thread or process, uses at the same time.
 fs::path tempBeside(const fs::path& file) {
-    return fs::path(file).concat("." + std::to_string(getpid()) + "-" + std::to_string(++tempSerial) +
-                                 ".tmp");
+    // Appended piece by piece: GCC 12 at -O3 misreads the chained operator+ as an overlapping copy.
+    std::string suffix = ".";
+    suffix += std::to_string(getpid());
+    suffix += '-';
+    suffix += std::to_string(++tempSerial);
+    suffix += ".tmp";
+    return fs::path(file).concat(suffix);
 }
 
 std::uint64_t checksum(const std::vector<float>& samples) {
