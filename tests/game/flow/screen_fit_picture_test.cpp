@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/assets/assets.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
@@ -45,8 +47,9 @@ TEST_P(ScreenFitPicture, TheWholeLevelIsDrawnWithBarsBesideIt) {
     Application app(game.scene(), Assets::current()->root());
     ASSERT_TRUE(app.openHeadless(shot.width, shot.height));
     app.run(1);
-    const std::string name =
-        "screen_fit_" + std::to_string(shot.width) + "x" + std::to_string(shot.height) + ".png";
+    // The process id keeps two test runs at once (two builds) off each other's file.
+    const std::string name = "screen_fit_" + std::to_string(shot.width) + "x" + std::to_string(shot.height) + "_" +
+                             std::to_string(::getpid()) + ".png";
     const std::string file = (std::filesystem::path(::testing::TempDir()) / name).string();
     ASSERT_TRUE(app.screenshot(file));
     const Picture picture = loadPng(file);
