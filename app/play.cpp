@@ -13,16 +13,13 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/settings_matrix.h"
 #include "engine/platform/application.h"
 #include "engine/platform/frame_stats.h"
-#include "engine/render/camera.h"
-#include "game/ads/house_ads.h"
 #include "game/flow/level_catalog.h"
 #include "game/flow/main_home_controller.h"
 #include "game/save/data_manager.h"
 #include "tools/all_components.h"
+#include "tools/game_scene.h"
 
 namespace carom {
 namespace {
@@ -40,14 +37,6 @@ std::optional<std::pair<int, int>> windowSize(const std::string& text) {
     int width = std::stoi(w), height = std::stoi(h);
     if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) return std::nullopt;
     return std::pair{width, height};
-}
-
-// The replay's world points go through the main camera as it is when each one is applied.
-std::function<Vec2(Vec2)> throughMainCamera(const Scene& scene) {
-    return [&scene](Vec2 world) {
-        const Camera* camera = Camera::main(scene);
-        return camera ? camera->worldToScreenPoint({world, 0}).xy() : world;
-    };
 }
 
 // The sound goes to memory instead of the sound card, mixed in step with the ticks, so the file
@@ -79,9 +68,7 @@ bool levelFailed() {
 
 int play(const PlayOptions& o, Assets& assets) {
     Scene scene;
-    assets.settings().applyLayers(scene.layers());
-    scene.system<PhysicsWorld>().setCollisionMatrix(collisionMatrixFrom(assets.settings()));
-    installHouseAds(scene, assets);
+    prepareGameScene(scene, assets, true);
     Application app(scene, assets.root());
     if (o.stats) app.collectStats();
     bool opened = o.headless ? app.openHeadless(o.width, o.height)

@@ -19,28 +19,6 @@ Color Picture::color(int x, int y) const {
     return {channel(p, 16), channel(p, 8), channel(p, 0), channel(p, 24)};
 }
 
-Picture boxDownscale(const Picture& big, int factor) {
-    Picture out;
-    if (factor < 1) return out;
-    out.width = big.width / factor;
-    out.height = big.height / factor;
-    out.argb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
-    const std::uint32_t area = static_cast<std::uint32_t>(factor * factor);
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            std::uint32_t sum[4] = {0, 0, 0, 0};
-            for (int dy = 0; dy < factor; ++dy)
-                for (int dx = 0; dx < factor; ++dx) {
-                    std::uint32_t p = big.pixel(x * factor + dx, y * factor + dy);
-                    for (int k = 0; k < 4; ++k) sum[k] += (p >> (8 * k)) & 0xFFu;
-                }
-            std::uint32_t result = 0;
-            for (int k = 0; k < 4; ++k) result |= ((sum[k] + area / 2) / area) << (8 * k);
-            out.argb[static_cast<std::size_t>(y * out.width + x)] = result;
-        }
-    return out;
-}
-
 bool savePng(const Picture& picture, const std::string& path) {
     if (picture.empty()) {
         Log::line("cannot write screenshot " + path + ": no frame was drawn");

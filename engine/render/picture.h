@@ -19,10 +19,6 @@ struct Picture {
     Color color(int x, int y) const;
 };
 
-// Each factor × factor block of `big` averaged into one pixel (a box filter), so frames can be
-// compared at a coarser scale. The size is cut down to whole blocks.
-Picture boxDownscale(const Picture& big, int factor);
-
 // Writes the picture as a PNG file; false, with a log line naming the file, when it cannot.
 bool savePng(const Picture& picture, const std::string& path);
 // Reads a PNG file back; an empty picture, with a log line naming the file, when it cannot.

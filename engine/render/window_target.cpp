@@ -22,7 +22,7 @@ struct WindowTarget::Impl {
 WindowTarget::WindowTarget(SDL_Window* window, const AssetRoot& root) {
     auto impl = std::make_unique<Impl>();
     impl->renderer = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         Log::line(std::string("cannot make a renderer for the window: ") + SDL_GetError());

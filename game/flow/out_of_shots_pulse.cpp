@@ -6,7 +6,6 @@
 #include "engine/tween/tween_system.h"
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
-#include "game/flow/main_home_scene.h"
 #include "game/menus/base_button.h"
 
 namespace carom {
@@ -18,10 +17,10 @@ constexpr float kHalfPulseSeconds = 0.3f;
 
 // The level is still open, enemies remain, and the player has nothing left to fire or in flight.
 bool outOfShots() {
+    // A decided level (won, lost, the player dead behind the menu) or one stopped by a trigger has
+    // isPlay set.
     const LevelPlayer* level = MainHomeController::currentLevel();
-    const MainHomeScene* screen = MainHomeScene::instance;
-    if (!level || !screen || screen->isWin || screen->isDie) return false;
-    if (level->isPlay || level->outcome() != LevelPlayer::Outcome::Open || level->countEnemy <= 0) return false;
+    if (!level || level->isPlay || level->countEnemy <= 0) return false;
     if (level->countBullet > 0 || level->countBulletBazoka > 0) return false;
     const Entity* holder = level->parentBullet.get();
     return !holder || holder->children().empty();

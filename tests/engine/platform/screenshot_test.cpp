@@ -17,6 +17,30 @@
 namespace carom {
 namespace {
 
+// Each factor × factor block of `big` averaged into one pixel (a box filter), so frames can be
+// compared at a coarser scale. The size is cut down to whole blocks.
+Picture boxDownscale(const Picture& big, int factor) {
+    Picture out;
+    if (factor < 1) return out;
+    out.width = big.width / factor;
+    out.height = big.height / factor;
+    out.argb.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    const std::uint32_t area = static_cast<std::uint32_t>(factor * factor);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            std::uint32_t sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    std::uint32_t p = big.pixel(x * factor + dx, y * factor + dy);
+                    for (int k = 0; k < 4; ++k) sum[k] += (p >> (8 * k)) & 0xFFu;
+                }
+            std::uint32_t result = 0;
+            for (int k = 0; k < 4; ++k) result |= ((sum[k] + area / 2) / area) << (8 * k);
+            out.argb[static_cast<std::size_t>(y * out.width + x)] = result;
+        }
+    return out;
+}
+
 // Runs the demo scene for 60 ticks, in a window or headless, writes the frame it shows to a PNG
 // file as `carom --screenshot` does, and reads the file back. `ground` gets the pixel where the
 // main camera puts a point of the ground.
@@ -62,9 +86,8 @@ TEST(Window, OpensAndItsFrameMatchesTheHeadlessOne) {
     ASSERT_FALSE(windowed.empty());
     ASSERT_EQ(windowed.width, headless.width);
     ASSERT_EQ(windowed.height, headless.height);
-    // The window halves its big frame on the card, headless averages it on the CPU, so an edge
-    // can land a fraction of a pixel apart. Compared at half size that fades; a shape out of
-    // place does not.
+    // The window's renderer and the headless one can rasterise an edge a fraction of a pixel
+    // apart. Compared at half size that fades; a shape out of place does not.
     Picture a = boxDownscale(windowed, 2), b = boxDownscale(headless, 2);
     int off = 0;
     for (std::size_t i = 0; i < a.argb.size(); ++i)

@@ -6,7 +6,6 @@
 
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -83,10 +82,7 @@ Vec2 GameScreen::middleOf(const std::string& path) const {
     return {c.x, static_cast<float>(Screen::height()) - c.y};
 }
 
-Vec2 GameScreen::screenOf(Vec2 world) const {
-    const Camera* camera = Camera::main(*scene_);
-    return camera ? camera->worldToScreenPoint({world, 0}).xy() : world;
-}
+Vec2 GameScreen::screenOf(Vec2 world) const { return throughMainCamera(*scene_)(world); }
 
 void GameScreen::tapAt(Vec2 at) {
     Input& input = scene_->system<Input>();
