@@ -135,7 +135,7 @@ void Bridge::RequestInterstitial() {
     sdk().loadInterstitial(units.interstitial, AdRequest{}, whenLoaded(interstitial, interstitialOnScreen_));
 }
 
-void Bridge::ShoWinterstitial(InterstitialPosition showAtPosition) {
+void Bridge::ShowInterstitial(InterstitialPosition showAtPosition) {
     Log::line("ShoWinterstitial");
     ShowPosition = showAtPosition;
     Log::line(interstitialPositionName(showAtPosition));

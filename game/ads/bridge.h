@@ -62,7 +62,7 @@ public:
     // Destroys the current interstitial and loads a new one.
     void RequestInterstitial();
     // Shows the loaded interstitial if it can be shown; either way reloads 0.15 s later.
-    void ShoWinterstitial(InterstitialPosition showAtPosition);
+    void ShowInterstitial(InterstitialPosition showAtPosition);
     // Destroys the current rewarded video and loads a new one.
     void RequestRewardVideo();
     // With a video ready: shows it and grants `action` at once, before it is watched. With none:

@@ -18,7 +18,7 @@ void registerSoundManager(ComponentRegistry& registry) {
         .field("listDialogWin", &S::listDialogWin)
         .field("listDialogLose", &S::listDialogLose)
         .field("audioSource", &S::audioSource)
-        .field("backGroundSound", &S::backGroundSound)
+        .field("backgroundSound", &S::backgroundSound)
         .field("nextPageLevelAudioSource", &S::nextPageLevelAudioSource)
         .field("drawAudioSource", &S::drawAudioSource)
         .field("die", &S::die)
@@ -28,7 +28,7 @@ void registerSoundManager(ComponentRegistry& registry) {
         .field("hitMetal", &S::hitMetal)
         .field("mainButton", &S::mainButton)
         .field("playButton", &S::playButton)
-        .field("sellecLevel", &S::sellecLevel)
+        .field("selectLevel", &S::selectLevel)
         .field("nextPageLv", &S::nextPageLv)
         .field("playMove", &S::playMove)
         .field("reGun", &S::reGun);

@@ -43,7 +43,7 @@ void SoundManager::setMusicEnable(bool enable) {
 
 void SoundManager::PlayBackgroundSound(const std::vector<ClipRef>& list) {
     if (!musicEnable) return;
-    AudioSource* music = sourceOf(backGroundSound);
+    AudioSource* music = sourceOf(backgroundSound);
     if (!music) return;
     if (music->clip().empty()) {
         music->setClip(randomClip(list));
@@ -51,7 +51,7 @@ void SoundManager::PlayBackgroundSound(const std::vector<ClipRef>& list) {
         return;
     }
     fadeBackground([this, list] {
-        if (AudioSource* s = sourceOf(backGroundSound)) {
+        if (AudioSource* s = sourceOf(backgroundSound)) {
             s->setClip(randomClip(list));
             s->play();
         }
@@ -60,7 +60,7 @@ void SoundManager::PlayBackgroundSound(const std::vector<ClipRef>& list) {
 
 void SoundManager::StopMusicSound() {
     fadeBackground([this] {
-        if (AudioSource* s = sourceOf(backGroundSound)) {
+        if (AudioSource* s = sourceOf(backgroundSound)) {
             s->stop();
             s->setClip({});
         }
@@ -87,7 +87,7 @@ void SoundManager::UpdateVolume() {
 }
 
 void SoundManager::SoundBackground() {
-    if (AudioSource* s = sourceOf(backGroundSound)) s->setVolume(volSound);
+    if (AudioSource* s = sourceOf(backgroundSound)) s->setVolume(volSound);
 }
 
 void SoundManager::PlayAudioClip(const ClipRef& clip) {
@@ -132,7 +132,7 @@ void SoundManager::fadeBackground(std::function<void()> midpoint) {
         coFadeBackgroundSound = {};
     }
     coFadeBackgroundSound =
-        routines.start(*this, IEFadeInSound(backGroundSound, kFadeSeconds, std::move(midpoint)));
+        routines.start(*this, IEFadeInSound(backgroundSound, kFadeSeconds, std::move(midpoint)));
 }
 
 }  // namespace carom

@@ -22,9 +22,9 @@ public:
     std::vector<ClipRef> listMusicGamePlay, listMusicMainMenu, listMusicSelectLevel;
     std::vector<ClipRef> listDialogWin, listDialogLose;
     // Entities carrying the AudioSource of each role.
-    EntityHandle audioSource, backGroundSound, nextPageLevelAudioSource, drawAudioSource;
+    EntityHandle audioSource, backgroundSound, nextPageLevelAudioSource, drawAudioSource;
     // Effect clips other components play through PlayAudioClip.
-    ClipRef die, blood, hitBody, hitWall, hitMetal, mainButton, playButton, sellecLevel, nextPageLv, playMove, reGun;
+    ClipRef die, blood, hitBody, hitWall, hitMetal, mainButton, playButton, selectLevel, nextPageLv, playMove, reGun;
 
     float volSound = 0.7f;
     bool soundEnable = true;

@@ -4,7 +4,7 @@ namespace carom {
 
 class ComponentRegistry;
 
-// Registers parentEnemy, LaserMask, BulletEnemy and ColliderLaser with their template fields.
+// Registers ParentEnemy, LaserMask, BulletEnemy and ColliderLaser with their template fields.
 void registerEnemyComponents(ComponentRegistry& registry);
 
 }  // namespace carom

@@ -9,9 +9,9 @@
 
 namespace carom {
 
-parentEnemy* LaserMask::enemy() const {
+ParentEnemy* LaserMask::enemy() const {
     Entity* e = parent.get();
-    return e ? e->getComponent<parentEnemy>() : nullptr;
+    return e ? e->getComponent<ParentEnemy>() : nullptr;
 }
 
 void LaserMask::onUpdate() {
@@ -19,7 +19,7 @@ void LaserMask::onUpdate() {
     angle = beam.angle;
     dir = beam.dir;
     // The mirrored enemy (its left-hand rig) looks the other way along the same line.
-    const parentEnemy* owner = enemy();
+    const ParentEnemy* owner = enemy();
     const Vec2 ray = owner && !owner->isMove ? -dir : dir;
     hit = scene().system<PhysicsWorld>().raycast(transform().position().xy(), ray, kReach, layerToHit);
     const float length = hit ? hit->distance : kOpenLength;
@@ -30,7 +30,7 @@ void LaserMask::onOverlapBegin(const Overlap& overlap) {
     Entity* other = overlap.other.get();
     if (!other || !other->compareTag("player")) return;
     isHit = true;
-    parentEnemy* owner = enemy();
+    ParentEnemy* owner = enemy();
     if (!owner) return;
     const MainHomeScene* screen = MainHomeScene::instance;
     if (screen && screen->isDie)

@@ -10,7 +10,7 @@
 
 namespace carom {
 
-class parentEnemy;
+class ParentEnemy;
 
 // An enemy's laser sight. Every frame its beam (a sprite one unit long along local x) stretches to
 // the first collider of `layerToHit` on its line, or to 25 units when none lies within 35; the
@@ -39,7 +39,7 @@ public:
     void onOverlapBegin(const Overlap& overlap) override;
 
 private:
-    parentEnemy* enemy() const;
+    ParentEnemy* enemy() const;
 };
 
 }  // namespace carom

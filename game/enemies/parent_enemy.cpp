@@ -49,7 +49,7 @@ constexpr float kSightHideDelay = 0.5f;
 constexpr float kSightBlink = 0.1f;
 constexpr float kSightAlpha = 0.5f;
 constexpr const char* kIdleState = "enemyIdle";
-constexpr const char* kIdleNomalState = "enemyIdleNomal";
+constexpr const char* kIdleNormalState = "enemyIdleNormal";
 
 void setActive(EntityHandle handle, bool active) {
     if (Entity* e = handle.get()) e->setActive(active);
@@ -70,22 +70,22 @@ float blowEnergy(const Contact& contact) {
 
 }  // namespace
 
-LaserMask* parentEnemy::sight() const {
+LaserMask* ParentEnemy::sight() const {
     Entity* e = laserMask.get();
     return e ? e->getComponent<LaserMask>() : nullptr;
 }
 
-CircleCollider* parentEnemy::sightCircle() const {
+CircleCollider* ParentEnemy::sightCircle() const {
     Entity* e = laserMask.get();
     return e ? e->getComponent<CircleCollider>() : nullptr;
 }
 
-SpriteRenderer* parentEnemy::sightSprite() const {
+SpriteRenderer* ParentEnemy::sightSprite() const {
     Entity* e = laserMask.get();
     return e ? e->getComponent<SpriteRenderer>() : nullptr;
 }
 
-void parentEnemy::onStart() {
+void ParentEnemy::onStart() {
     anim = entity().getComponent<Animator>();
     transform().setLocalScale({isMove ? 1.0f : -1.0f, 1, 0});
     showRig(isMove);
@@ -94,18 +94,18 @@ void parentEnemy::onStart() {
     if (!anim) return;
     if (isIdle)
         anim->play(kIdleState);
-    else if (isIdleNomal)
-        anim->play(kIdleNomalState);
+    else if (isIdleNormal)
+        anim->play(kIdleNormalState);
 }
 
-void parentEnemy::showRig(bool right) {
+void ParentEnemy::showRig(bool right) {
     setActive(pivotL, !right);
     setActive(WeaponL, !right);
     setActive(pivotR, right);
     setActive(WeaponR, right);
 }
 
-void parentEnemy::onUpdate() {
+void ParentEnemy::onUpdate() {
     MainHomeScene* screen = MainHomeScene::instance;
     if ((screen && screen->isLose) || isEnemyDie) return;
     if (screen && screen->isDie) {
@@ -123,7 +123,7 @@ void parentEnemy::onUpdate() {
 
 // Runs on every frame while the player is dead; each pending call hides the beam unless it touches
 // the body.
-void parentEnemy::playerDead() {
+void ParentEnemy::playerDead() {
     if (anim) anim->setBool("isIdle", true);
     TaskUtil::Delay(
         *this,
@@ -133,13 +133,13 @@ void parentEnemy::playerDead() {
         kSightHideDelay);
 }
 
-void parentEnemy::walk() {
+void ParentEnemy::walk() {
     if (isRun) return;
     Transform& t = transform();
     t.setPosition(t.position() + Vec3(t.right() * (speed * scene().time().deltaTime()), 0));
 }
 
-void parentEnemy::aim() {
+void ParentEnemy::aim() {
     Entity* hand = (isMove ? HandR : HandL).get();
     Entity* target = posLaser.get();
     if (!hand || !target) return;
@@ -149,7 +149,7 @@ void parentEnemy::aim() {
     hand->transform().setRotation(arm + std::atan2(d.y, d.x) * kRadToDeg);
 }
 
-void parentEnemy::shootWhileSeen() {
+void ParentEnemy::shootWhileSeen() {
     timeShortBullet += 1;
     aim();
     if (timeShortBullet < kShotPace) return;
@@ -162,7 +162,7 @@ void parentEnemy::shootWhileSeen() {
     timeShortBullet = 0;
 }
 
-void parentEnemy::coolDown() {
+void ParentEnemy::coolDown() {
     if (idle()) {
         isEndHit = true;
         return;
@@ -178,7 +178,7 @@ void parentEnemy::coolDown() {
     rearmSight();
 }
 
-void parentEnemy::endHitCoolDown() {
+void ParentEnemy::endHitCoolDown() {
     timeHit += scene().time().deltaTime();
     if (timeHit <= kCoolDown) return;
     rearmSight();
@@ -188,19 +188,19 @@ void parentEnemy::endHitCoolDown() {
 }
 
 // Enabling the circle over a player still in the beam begins a new overlap: the sight sees again.
-void parentEnemy::rearmSight() {
+void ParentEnemy::rearmSight() {
     if (CircleCollider* c = sightCircle()) c->setEnabled(true);
 }
 
-bool parentEnemy::playerWalking() {
+bool ParentEnemy::playerWalking() {
     const HumanMove* man = HumanMove::instance;
     return man && man->isMove;
 }
 
-void parentEnemy::ShotEnemy() {
+void ParentEnemy::ShotEnemy() {
     if (anim) anim->setEnabled(false);
     isRun = true;
-    playClip(bansung);
+    playClip(gunShot);
     if (!isMove) Log::line("isMove False");
     Entity* muzzle = (isMove ? headGunR : headGunL).get();
     Entity* target = (isMove ? targetPosR : targetPosL).get();
@@ -209,7 +209,7 @@ void parentEnemy::ShotEnemy() {
     isLaser = false;
 }
 
-void parentEnemy::launch(const Entity& muzzle, const Entity& target) {
+void ParentEnemy::launch(const Entity& muzzle, const Entity& target) {
     const Vec3 from = muzzle.transform().position();
     const Vec2 d = target.transform().position().xy() - from.xy();
     Entity* shot = spawnEffect(scene(), bullet.path, from);
@@ -221,7 +221,7 @@ void parentEnemy::launch(const Entity& muzzle, const Entity& target) {
     if (BulletEnemy* b = shot->getComponent<BulletEnemy>()) b->Shoot(d.normalized());
 }
 
-void parentEnemy::onContactBegin(const Contact& contact) {
+void ParentEnemy::onContactBegin(const Contact& contact) {
     Entity* other = contact.other.get();
     if (!other) return;
     if (hasAnyTag(*other, {"item", "box"})) {
@@ -232,7 +232,7 @@ void parentEnemy::onContactBegin(const Contact& contact) {
     if (hasAnyTag(*other, {"enemy", "parentEnemy"})) EnemyHitDie(contact, kEnemyBlow);
 }
 
-void parentEnemy::onOverlapBegin(const Overlap& overlap) {
+void ParentEnemy::onOverlapBegin(const Overlap& overlap) {
     Entity* other = overlap.other.get();
     if (!other) return;
     if (hasAnyTag(*other, {"bullet", "eTNT"}) && !isEnemyDie) fullDeath();
@@ -243,13 +243,13 @@ void parentEnemy::onOverlapBegin(const Overlap& overlap) {
     }
 }
 
-void parentEnemy::turnAround() {
+void ParentEnemy::turnAround() {
     flipFacing();
     swapRig();
 }
 
 // Turning at an item also remembers where: two turning points close together box the enemy in.
-void parentEnemy::turnAt(float itemX) {
+void ParentEnemy::turnAt(float itemX) {
     flipFacing();
     if (!isMove) vColR = {itemX, 0};
     swapRig();
@@ -257,7 +257,7 @@ void parentEnemy::turnAt(float itemX) {
 }
 
 // The beam blinks out for a moment while the enemy turns.
-void parentEnemy::flipFacing() {
+void ParentEnemy::flipFacing() {
     speed = -speed;
     const Vec3 s = transform().localScale();
     transform().setLocalScale({-s.x, s.y, 0});
@@ -266,19 +266,19 @@ void parentEnemy::flipFacing() {
         *this, [this] { fadeSight(kSightAlpha); }, kSightBlink);
 }
 
-void parentEnemy::swapRig() {
+void ParentEnemy::swapRig() {
     isMove = !isMove;
     showRig(isMove);
 }
 
-void parentEnemy::fadeSight(float alpha) {
+void ParentEnemy::fadeSight(float alpha) {
     SpriteRenderer* r = sightSprite();
     if (!r) return;
     scene().system<TweenSystem>().floatTo(
         r->entity(), r, [r] { return r->color.a; }, [r](float a) { r->color.a = a; }, alpha, 0);
 }
 
-void parentEnemy::EnemyHitDie(const Contact& contact, float threshold) {
+void ParentEnemy::EnemyHitDie(const Contact& contact, float threshold) {
     if (isEnemyDie) return;
     if (blowEnergy(contact) > threshold) {
         fullDeath();
@@ -300,7 +300,7 @@ void parentEnemy::EnemyHitDie(const Contact& contact, float threshold) {
 }
 
 // The tween is never cancelled: a slowed enemy stays at speed 0 for good.
-void parentEnemy::slowToStandstill() {
+void ParentEnemy::slowToStandstill() {
     TweenHandle slow = scene().system<TweenSystem>().floatTo(
         entity(), &speed, [this] { return speed; }, [this](float v) { speed = v; }, 0, kSlowSeconds);
     slow.onComplete([this] {
@@ -308,7 +308,7 @@ void parentEnemy::slowToStandstill() {
     });
 }
 
-void parentEnemy::fullDeath() {
+void ParentEnemy::fullDeath() {
     TaskUtil::Delay(*this, playDie, kDieSoundDelay);
     placeCorpse();
     OnGunDrop();
@@ -320,7 +320,7 @@ void parentEnemy::fullDeath() {
 
 // A deadly box crushes the enemy: no corpse, and the guns go with the hidden body. The body goes
 // too, or the box would rest on an invisible enemy and bullets would bounce off thin air.
-void parentEnemy::quietDeath() {
+void ParentEnemy::quietDeath() {
     TaskUtil::Delay(*this, playDie, kDieSoundDelay);
     reportDeath();
     setActive(objChild, false);
@@ -328,23 +328,23 @@ void parentEnemy::quietDeath() {
     stopBody();
 }
 
-void parentEnemy::stopBody() {
+void ParentEnemy::stopBody() {
     if (auto* capsule = entity().getComponent<CapsuleCollider>()) capsule->setEnabled(false);
     if (Body* body = entity().getComponent<Body>()) body->setSimulated(false);
 }
 
-void parentEnemy::reportDeath() {
+void ParentEnemy::reportDeath() {
     if (LevelPlayer* level = MainHomeController::currentLevel()) level->OnCountEnemyDie();
 }
 
-void parentEnemy::placeCorpse() {
+void ParentEnemy::placeCorpse() {
     Entity* body = spawnEffect(scene(), corpse.path, transform().position());
     if (!body) return;
     body->setParent(entity().parent(), true);
     body->transform().setLocalScale(transform().localScale());
 }
 
-void parentEnemy::OnGunDrop() {
+void ParentEnemy::OnGunDrop() {
     Entity* gun = GunR.get();
     if (SpriteRenderer* r = gun ? gun->getComponent<SpriteRenderer>() : nullptr)
         r->sortingOrder = kDroppedGunOrder;

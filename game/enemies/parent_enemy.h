@@ -18,7 +18,7 @@ class SpriteRenderer;
 // dies from the player's bullets, blasts, deadly boxes and hard blows. A dead enemy leaves a corpse,
 // drops its gun and reports to the level once. Its art faces -x at scale (1, 1, 0), with the
 // right-hand rig; the left-hand rig serves the mirrored enemy.
-class parentEnemy : public Component {
+class ParentEnemy : public Component {
 public:
     // Set in the template; every reference is tested before use.
     EntityHandle pivotR, pivotL;
@@ -32,13 +32,13 @@ public:
     EntityHandle laserMask;
     TemplateRef bullet;
     TemplateRef corpse;
-    ClipRef bansung;
+    ClipRef gunShot;
     float speedTG = 0;
 
     // Settings of each enemy.
     bool isMove = true;
     bool isIdle = false;
-    bool isIdleNomal = false;
+    bool isIdleNormal = false;
     bool isStop = false;
 
     // State.
@@ -72,7 +72,7 @@ public:
     void OnGunDrop();
 
 private:
-    bool idle() const { return isIdle || isIdleNomal; }
+    bool idle() const { return isIdle || isIdleNormal; }
     LaserMask* sight() const;
     CircleCollider* sightCircle() const;
     SpriteRenderer* sightSprite() const;

@@ -19,14 +19,14 @@ void registerLevelPlayer(ComponentRegistry& registry) {
     registry.add<LevelPlayer>("LevelPlayer")
         .field("Human", &LevelPlayer::Human)
         .field("Gun", &LevelPlayer::Gun)
-        .field("Bazoka", &LevelPlayer::Bazoka)
+        .field("Bazooka", &LevelPlayer::Bazooka)
         .field("Grenade", &LevelPlayer::Grenade)
         .field("parentBullet", &LevelPlayer::parentBullet)
         .field("sumEnemy", &LevelPlayer::sumEnemy, kCount)
         .field("sumBullet", &LevelPlayer::sumBullet, kCount)
-        .field("sumBulletBazoka", &LevelPlayer::sumBulletBazoka, kCount)
+        .field("sumBulletBazooka", &LevelPlayer::sumBulletBazooka, kCount)
         .field("isGun", &LevelPlayer::isGun)
-        .field("isBazoka", &LevelPlayer::isBazoka)
+        .field("isBazooka", &LevelPlayer::isBazooka)
         .field("isGrenade", &LevelPlayer::isGrenade);
 }
 
@@ -39,18 +39,18 @@ void registerController(ComponentRegistry& registry) {
         .field("isTest", &MainHomeController::isTest)
         .method("PlayLevel", &MainHomeController::PlayLevel)
         .method("PlayCurrentLevel", &MainHomeController::PlayCurrentLevel)
-        .method("PlaySeLectLevel", &MainHomeController::PlaySeLectLevel)
+        .method("PlaySelectLevel", &MainHomeController::PlaySelectLevel)
         .method("ClosePopUpLv", &MainHomeController::ClosePopUpLv);
 }
 
 void registerScreenFields(ComponentType<MainHomeScene>& t) {
     using S = MainHomeScene;
-    t.field("khungvuongGun", &S::khungvuongGun).field("khungvuongBazoka", &S::khungvuongBazoka)
-        .field("imVideoGun", &S::imVideoGun).field("imVideoBazoka", &S::imVideoBazoka)
-        .field("ScrollViewBullet", &S::ScrollViewBullet).field("ScrollViewBazoka", &S::ScrollViewBazoka)
-        .field("listBullet", &S::listBullet).field("listBulletBazoka", &S::listBulletBazoka)
-        .field("textGun", &S::textGun).field("textBazoka", &S::textBazoka)
-        .field("colBefor", &S::colBefor).field("colAfter", &S::colAfter)
+    t.field("weaponFrameGun", &S::weaponFrameGun).field("weaponFrameBazooka", &S::weaponFrameBazooka)
+        .field("imVideoGun", &S::imVideoGun).field("imVideoBazooka", &S::imVideoBazooka)
+        .field("ScrollViewBullet", &S::ScrollViewBullet).field("ScrollViewBazooka", &S::ScrollViewBazooka)
+        .field("listBullet", &S::listBullet).field("listBulletBazooka", &S::listBulletBazooka)
+        .field("textGun", &S::textGun).field("textBazooka", &S::textBazooka)
+        .field("colBefore", &S::colBefore).field("colAfter", &S::colAfter)
         .field("imCircle", &S::imCircle).field("textProgress", &S::textProgress)
         .field("imL", &S::imL).field("imR", &S::imR).field("imHumanL", &S::imHumanL).field("imHumanR", &S::imHumanR)
         .field("musicImage", &S::musicImage).field("soundImage", &S::soundImage)
@@ -58,8 +58,8 @@ void registerScreenFields(ComponentType<MainHomeScene>& t) {
         .field("soundEnableSprite", &S::soundEnableSprite).field("soundDisableSprite", &S::soundDisableSprite)
         .field("settingPopup", &S::settingPopup)
         .field("Image_Play", &S::Image_Play).field("itemPlay", &S::itemPlay).field("PosUp", &S::PosUp)
-        .field("panel_Top", &S::panel_Top).field("containerSeclect", &S::containerSeclect)
-        .field("listLevel", &S::listLevel).field("PrentLevel", &S::PrentLevel)
+        .field("panel_Top", &S::panel_Top).field("containerSelect", &S::containerSelect)
+        .field("listLevel", &S::listLevel).field("ParentLevel", &S::ParentLevel)
         .field("popUpWin", &S::popUpWin).field("popUpLose", &S::popUpLose)
         .field("textTitleWin", &S::textTitleWin).field("textTitleLose", &S::textTitleLose)
         .field("imFillAmount", &S::imFillAmount).field("textStarLose", &S::textStarLose)
@@ -70,7 +70,7 @@ void registerScreenFields(ComponentType<MainHomeScene>& t) {
 
 void registerScreenMethods(ComponentType<MainHomeScene>& t) {
     using S = MainHomeScene;
-    t.method("OnGun", &S::OnGun).method("OnBazoka", &S::OnBazoka).method("OnGrenade", &S::OnGrenade)
+    t.method("OnGun", &S::OnGun).method("OnBazooka", &S::OnBazooka).method("OnGrenade", &S::OnGrenade)
         .method("MoveLeft", &S::MoveLeft).method("MoveRight", &S::MoveRight)
         .method("MoveUp", &S::MoveUp).method("MoveUpBtn", &S::MoveUpBtn)
         .method("OnMusicButtonClick", &S::OnMusicButtonClick).method("OnSoundButtonClick", &S::OnSoundButtonClick)

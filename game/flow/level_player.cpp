@@ -36,11 +36,11 @@ void LevelPlayer::onStart() {
         *this, [this] { isAudio = true; }, kAimGateDelay);
     countEnemy = sumEnemy;
     countBullet = sumBullet;
-    countBulletBazoka = sumBulletBazoka;
+    countBulletBazooka = sumBulletBazooka;
     OnTextCountBullet();
-    OnTextCountBulletBazoka();
+    OnTextCountBulletBazooka();
     ShowBullet();
-    ShowBulletBazoka();
+    ShowBulletBazooka();
 }
 
 void LevelPlayer::ChangeBullet() {
@@ -54,28 +54,28 @@ void LevelPlayer::ChangeBullet() {
     }
 }
 
-void LevelPlayer::ChangeBulletBazoka() {
-    if (isPlay || countBulletBazoka <= 0) return;
-    --countBulletBazoka;
-    ++countBazokaStar;
-    OnTextCountBulletBazoka();
+void LevelPlayer::ChangeBulletBazooka() {
+    if (isPlay || countBulletBazooka <= 0) return;
+    --countBulletBazooka;
+    ++countBazookaStar;
+    OnTextCountBulletBazooka();
     if (MainHomeScene* screen = MainHomeScene::instance) {
-        hideAt(screen->listBulletBazoka, countBulletBazoka);
-        if (countBulletBazoka == 0) screen->OnColorBazokaAfter();
+        hideAt(screen->listBulletBazooka, countBulletBazooka);
+        if (countBulletBazooka == 0) screen->OnColorBazookaAfter();
     }
 }
 
-void LevelPlayer::showWeapon(bool gun, bool bazoka, bool grenade) {
+void LevelPlayer::showWeapon(bool gun, bool bazooka, bool grenade) {
     isGun = gun;
-    isBazoka = bazoka;
+    isBazooka = bazooka;
     isGrenade = grenade;
     setShown(Gun, gun);
-    setShown(Bazoka, bazoka);
+    setShown(Bazooka, bazooka);
     setShown(Grenade, grenade);
 }
 
 void LevelPlayer::OnGun() { showWeapon(true, false, false); }
-void LevelPlayer::OnBazoka() { showWeapon(false, true, false); }
+void LevelPlayer::OnBazooka() { showWeapon(false, true, false); }
 void LevelPlayer::OnGrenade() { showWeapon(false, false, true); }
 
 void LevelPlayer::RewardBullet() {
@@ -84,10 +84,10 @@ void LevelPlayer::RewardBullet() {
     ShowBullet();
 }
 
-void LevelPlayer::RewardBazoka() {
-    countBulletBazoka = sumBulletBazoka;
-    OnTextCountBulletBazoka();
-    ShowBulletBazoka();
+void LevelPlayer::RewardBazooka() {
+    countBulletBazooka = sumBulletBazooka;
+    OnTextCountBulletBazooka();
+    ShowBulletBazooka();
 }
 
 void LevelPlayer::OnTextCountBullet() {
@@ -95,9 +95,9 @@ void LevelPlayer::OnTextCountBullet() {
         setLabel(screen->textGun, std::to_string(countBullet));
 }
 
-void LevelPlayer::OnTextCountBulletBazoka() {
+void LevelPlayer::OnTextCountBulletBazooka() {
     if (MainHomeScene* screen = MainHomeScene::instance)
-        setLabel(screen->textBazoka, std::to_string(countBulletBazoka));
+        setLabel(screen->textBazooka, std::to_string(countBulletBazooka));
 }
 
 void LevelPlayer::ShowBullet() {
@@ -105,9 +105,9 @@ void LevelPlayer::ShowBullet() {
         showFirst(screen->listBullet, countBullet);
 }
 
-void LevelPlayer::ShowBulletBazoka() {
+void LevelPlayer::ShowBulletBazooka() {
     if (MainHomeScene* screen = MainHomeScene::instance; screen && !isPlay)
-        showFirst(screen->listBulletBazoka, countBulletBazoka);
+        showFirst(screen->listBulletBazooka, countBulletBazooka);
 }
 
 void LevelPlayer::OnCountEnemyDie() {
@@ -137,7 +137,7 @@ void LevelPlayer::decideWin() {
     winPending_ = false;
     outcome_ = Outcome::Won;
     isPlay = true;
-    StarRating rating = rateLevel(countBulletStar - sumEnemy, countBazokaStar);
+    StarRating rating = rateLevel(countBulletStar - sumEnemy, countBazookaStar);
     screen->countStar = rating.stars;
     screen->countFillAmount = rating.fill;
     setLabel(screen->textTitleWin, rating.title);

@@ -13,39 +13,39 @@ class LevelPlayer : public Component {
   public:
     // Set in the level template.
     EntityHandle Human;
-    EntityHandle Gun, Bazoka, Grenade;
+    EntityHandle Gun, Bazooka, Grenade;
     EntityHandle parentBullet;
     int sumEnemy = 1;
     int sumBullet = 0;
-    int sumBulletBazoka = 0;
-    bool isGun = true, isBazoka = false, isGrenade = false;
+    int sumBulletBazooka = 0;
+    bool isGun = true, isBazooka = false, isGrenade = false;
 
     // Run time.
     bool isPlay = false;
     bool isAudio = false;
     int countEnemy = 0;
     int countBullet = 0;
-    int countBulletBazoka = 0;
+    int countBulletBazooka = 0;
     int countBulletStar = 0;
-    int countBazokaStar = 0;
+    int countBazookaStar = 0;
 
     void onStart() override;
 
-    bool Bullett() const { return countBullet > 0; }
-    bool BullettBazoka() const { return countBulletBazoka > 0; }
+    bool Bullet() const { return countBullet > 0; }
+    bool BulletBazooka() const { return countBulletBazooka > 0; }
     // Charges one gun shot (a grenade throw too) / one bazooka shot; nothing once decided or empty.
     void ChangeBullet();
-    void ChangeBulletBazoka();
+    void ChangeBulletBazooka();
 
     void OnGun();
-    void OnBazoka();
+    void OnBazooka();
     void OnGrenade();
 
     void RewardBullet();
-    void RewardBazoka();
+    void RewardBazooka();
     // Shows one ammunition icon per shot left (never hides any); nothing once decided.
     void ShowBullet();
-    void ShowBulletBazoka();
+    void ShowBulletBazooka();
 
     // An enemy has died; the last one schedules the win decision.
     void OnCountEnemyDie();
@@ -64,9 +64,9 @@ class LevelPlayer : public Component {
 
   private:
     void OnTextCountBullet();
-    void OnTextCountBulletBazoka();
+    void OnTextCountBulletBazooka();
     void decideWin();
-    void showWeapon(bool gun, bool bazoka, bool grenade);
+    void showWeapon(bool gun, bool bazooka, bool grenade);
 
     Outcome outcome_ = Outcome::Open;
     bool winPending_ = false;

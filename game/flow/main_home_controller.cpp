@@ -151,19 +151,19 @@ void MainHomeController::PlayNextLevel() {
     if (MainHomeScene* s = screen()) s->isWin = false;
 }
 
-void MainHomeController::PlaySeLectLevel() {
+void MainHomeController::PlaySelectLevel() {
     MainHomeScene* s = screen();
     if (!s) return;
     s->StartFadeScreen([this] {
-        if (Bridge* bridge = Bridge::instance) bridge->ShoWinterstitial(InterstitialPosition::SelectLevelClick);
+        if (Bridge* bridge = Bridge::instance) bridge->ShowInterstitial(InterstitialPosition::SelectLevelClick);
         MainHomeScene* sc = screen();
         if (sc) {
-            setShown(sc->PrentLevel, true);
+            setShown(sc->ParentLevel, true);
             setShown(sc->Image_Play, false);
         }
         DataManager::setCurrentLevel(DataManager::CurrentLevelSelect());
         if (sc) {
-            setShown(sc->containerSeclect, false);
+            setShown(sc->containerSelect, false);
             setShown(sc->panel_Top, true);
         }
         Log::line("testxem");
@@ -175,7 +175,7 @@ void MainHomeController::ClosePopUpLv() {
     if (!HasNextLevel()) return;
     DataManager::setCurrentLevel(DataManager::CurrentLevel() + 1);
     DataManager::setCurrentLevelSelect(DataManager::CurrentLevel());
-    PlaySeLectLevel();
+    PlaySelectLevel();
 }
 
 }  // namespace carom

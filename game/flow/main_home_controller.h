@@ -38,7 +38,7 @@ public:
     void RePlayLevel();
     void SkipLevel();
     void NextLevelAction();
-    void PlaySeLectLevel();
+    void PlaySelectLevel();
     void ClosePopUpLv();
 
     // Whether the level after the stored one loads; logs why not. Skip, next and the select

@@ -78,8 +78,8 @@ void MainHomeScene::onRemoved() {
 void MainHomeScene::onStart() {
     scene().system<Input>().setMultiTouchEnabled(false);
     SetDefaultUI();
-    OnColorGunBefor();
-    OnColorBazokaBefor();
+    OnColorGunBefore();
+    OnColorBazookaBefore();
     // Each canvas of the screen fits itself to the window, now and after every resize (CanvasFit).
 }
 
@@ -129,8 +129,8 @@ void MainHomeScene::EndFadeScreen() {
 void MainHomeScene::Progress() {
     Log::line("tesProgress");
     LevelPlayer* lv = level();
-    const float from = pecent;
-    pecent += 1.0f / static_cast<float>(lv && lv->sumEnemy > 0 ? lv->sumEnemy : 1);
+    const float from = percent;
+    percent += 1.0f / static_cast<float>(lv && lv->sumEnemy > 0 ? lv->sumEnemy : 1);
     EntityHandle ring = imCircle, label = textProgress;
     // Each death tweens its own number from the previous target, so two quick deaths both count.
     auto shown = std::make_shared<float>(from);
@@ -141,56 +141,56 @@ void MainHomeScene::Progress() {
             setFillAmount(ring, n);
             setLabel(label, percentText(n));
         },
-        pecent, kRingSeconds);
+        percent, kRingSeconds);
 }
 
 void MainHomeScene::OnColorGunAfter() {
-    setImageColor(khungvuongGun, colAfter);
+    setImageColor(weaponFrameGun, colAfter);
     setShown(imVideoGun, true);
 }
 
-void MainHomeScene::OnColorBazokaAfter() {
-    setImageColor(khungvuongBazoka, colAfter);
-    setShown(imVideoBazoka, true);
+void MainHomeScene::OnColorBazookaAfter() {
+    setImageColor(weaponFrameBazooka, colAfter);
+    setShown(imVideoBazooka, true);
 }
 
-void MainHomeScene::OnColorGunBefor() {
-    setImageColor(khungvuongGun, colBefor);
+void MainHomeScene::OnColorGunBefore() {
+    setImageColor(weaponFrameGun, colBefore);
     setShown(imVideoGun, false);
 }
 
-void MainHomeScene::OnColorBazokaBefor() {
-    setImageColor(khungvuongBazoka, colBefor);
-    setShown(imVideoBazoka, false);
+void MainHomeScene::OnColorBazookaBefore() {
+    setImageColor(weaponFrameBazooka, colBefore);
+    setShown(imVideoBazooka, false);
 }
 
 void MainHomeScene::OnResetProgress() {
     setFillAmount(imCircle, 0);
     setLabel(textProgress, "0%");
-    pecent = 0;
+    percent = 0;
 }
 
-void MainHomeScene::ResetCountBulletBazoka() {
+void MainHomeScene::ResetCountBulletBazooka() {
     for (std::size_t i = 0; i < listBullet.size(); ++i) {
         setShown(listBullet[i], false);
-        if (i < listBulletBazoka.size()) setShown(listBulletBazoka[i], false);
+        if (i < listBulletBazooka.size()) setShown(listBulletBazooka[i], false);
     }
 }
 
 void MainHomeScene::selectGunPanel(bool gun) {
-    setShown(khungvuongGun, gun);
-    setShown(khungvuongBazoka, !gun);
+    setShown(weaponFrameGun, gun);
+    setShown(weaponFrameBazooka, !gun);
     setShown(ScrollViewBullet, gun);
-    setShown(ScrollViewBazoka, !gun);
+    setShown(ScrollViewBazooka, !gun);
 }
 
 void MainHomeScene::OnRePlayGameUI() {
     isWin = isLose = isMove = isDie = false;
     menuOpen_ = false;
     selectGunPanel(true);
-    OnColorGunBefor();
-    OnColorBazokaBefor();
-    ResetCountBulletBazoka();
+    OnColorGunBefore();
+    OnColorBazookaBefore();
+    ResetCountBulletBazooka();
     OnResetProgress();
 }
 
@@ -211,23 +211,23 @@ void MainHomeScene::OnGun() {
     playClip(&SoundManager::reGun);
     if (lv && lv->countBullet == 0 && Bridge::instance)
         Bridge::instance->ShowReward([this] {
-            OnColorGunBefor();
+            OnColorGunBefore();
             if (LevelPlayer* current = level()) current->RewardBullet();
         });
 }
 
-void MainHomeScene::OnBazoka() {
+void MainHomeScene::OnBazooka() {
     isMove = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
     selectGunPanel(false);
     LevelPlayer* lv = level();
-    if (lv) lv->OnBazoka();
+    if (lv) lv->OnBazooka();
     playClip(&SoundManager::reGun);
     // A level that gives no rockets has none to refill: a video would earn nothing.
-    if (lv && lv->countBulletBazoka == 0 && lv->sumBulletBazoka > 0 && Bridge::instance)
+    if (lv && lv->countBulletBazooka == 0 && lv->sumBulletBazooka > 0 && Bridge::instance)
         Bridge::instance->ShowReward([this] {
-            OnColorBazokaBefor();
-            if (LevelPlayer* current = level()) current->RewardBazoka();
+            OnColorBazookaBefore();
+            if (LevelPlayer* current = level()) current->RewardBazooka();
         });
 }
 
@@ -390,7 +390,7 @@ void MainHomeScene::OnCheckWin() {
                 OnFillAmount();
             });
         }, 0.5f);
-        if (Bridge* bridge = Bridge::instance) bridge->ShoWinterstitial(InterstitialPosition::ShowWinPopup);
+        if (Bridge* bridge = Bridge::instance) bridge->ShowInterstitial(InterstitialPosition::ShowWinPopup);
     }, 0.5f);
     Bridge::SendEventCompleteLevel(levelId);
 }
@@ -402,12 +402,12 @@ void MainHomeScene::OnFillAmount() {
 void MainHomeScene::OnCheckLose() {
     countSumStar = DataManager::SumStarsPassed();
     setLabel(textStarLose, std::to_string(countSumStar));
-    const int pick = scene().random().range(0, static_cast<int>(tittleRandomsLose.size()));
-    setLabel(textTitleLose, tittleRandomsLose[static_cast<std::size_t>(pick)]);
+    const int pick = scene().random().range(0, static_cast<int>(titleRandomsLose.size()));
+    setLabel(textTitleLose, titleRandomsLose[static_cast<std::size_t>(pick)]);
     TaskUtil::Delay(*this, [this] {
         if (SoundManager* s = SoundManager::instance) s->PlayLose();
         TaskUtil::Delay(*this, [this] { showPopup(popUpLose, 0.5f, nullptr); }, 0.65f);
-        if (Bridge* bridge = Bridge::instance) bridge->ShoWinterstitial(InterstitialPosition::ShowFailedPopup);
+        if (Bridge* bridge = Bridge::instance) bridge->ShowInterstitial(InterstitialPosition::ShowFailedPopup);
     }, 0.5f);
     MainHomeController* controller = MainHomeController::instance;
     Bridge::SendEventCompleteLevel(controller ? controller->CurrentLevelID : DataManager::CurrentLevel());
@@ -438,7 +438,7 @@ void MainHomeScene::RePlay() {
     freezePlayer(true);
     if (Entity* holder = parentItem.get())
         for (Entity* item : holder->children()) scene().destroy(*item);
-    if (Bridge* bridge = Bridge::instance) bridge->ShoWinterstitial(InterstitialPosition::RePlayClick);
+    if (Bridge* bridge = Bridge::instance) bridge->ShowInterstitial(InterstitialPosition::RePlayClick);
 }
 
 void MainHomeScene::RePlayWin() {
@@ -492,7 +492,7 @@ void MainHomeScene::SkipLevel() {
 }
 
 void MainHomeScene::LoadSelect() {
-    playClip(&SoundManager::sellecLevel);
+    playClip(&SoundManager::selectLevel);
     const int passed = DataManager::LastLevel() - 1;
     setLabel(textComplete, std::to_string(passed) + "/" + std::to_string(DataManager::TotalLevel));
     countSumStar = DataManager::SumStarsPassed();
@@ -500,7 +500,7 @@ void MainHomeScene::LoadSelect() {
     moveBehindFade([this] {
         playMusic(&SoundManager::listMusicSelectLevel);
         setShown(panel_Top, false);
-        setShown(containerSeclect, true);
+        setShown(containerSelect, true);
     });
 }
 
@@ -508,7 +508,7 @@ void MainHomeScene::OnClickBackHome() {
     moveBehindFade([this] {
         playMusic(&SoundManager::listMusicMainMenu);
         setShown(panel_Top, true);
-        setShown(containerSeclect, false);
+        setShown(containerSelect, false);
     });
 }
 

@@ -23,12 +23,12 @@ class MainHomeScene : public Component {
     static inline MainHomeScene* instance = nullptr;
 
     // Weapon panel.
-    EntityHandle khungvuongGun, khungvuongBazoka;
-    EntityHandle imVideoGun, imVideoBazoka;
-    EntityHandle ScrollViewBullet, ScrollViewBazoka;
-    std::vector<EntityHandle> listBullet, listBulletBazoka;
-    EntityHandle textGun, textBazoka;
-    Color colBefor{1, 1, 1, 1};
+    EntityHandle weaponFrameGun, weaponFrameBazooka;
+    EntityHandle imVideoGun, imVideoBazooka;
+    EntityHandle ScrollViewBullet, ScrollViewBazooka;
+    std::vector<EntityHandle> listBullet, listBulletBazooka;
+    EntityHandle textGun, textBazooka;
+    Color colBefore{1, 1, 1, 1};
     Color colAfter{0.6f, 0.6f, 0.6f, 1};
     // Enemy progress ring.
     EntityHandle imCircle, textProgress;
@@ -41,7 +41,7 @@ class MainHomeScene : public Component {
     // Menu overlay.
     EntityHandle Image_Play, itemPlay, PosUp;
     // Screens and popups.
-    EntityHandle panel_Top, containerSeclect, listLevel, PrentLevel;
+    EntityHandle panel_Top, containerSelect, listLevel, ParentLevel;
     EntityHandle popUpWin, popUpLose, textTitleWin, textTitleLose, imFillAmount, textStarLose;
     EntityHandle textComplete, textStar, fadeScreen, parentItem;
     EntityHandle canvasScaler;
@@ -51,11 +51,11 @@ class MainHomeScene : public Component {
     bool isLose = false;
     bool isMove = false;
     bool isWin = false;
-    float pecent = 0;
+    float percent = 0;
     int countStar = 0;
     float countFillAmount = 0;
     int countSumStar = 0;
-    std::array<std::string, 4> tittleRandomsLose{"Oh no!", "Poor fellow!", "What a pity!", "Opps!"};
+    std::array<std::string, 4> titleRandomsLose{"Oh no!", "Poor fellow!", "What a pity!", "Opps!"};
 
     void onCreated() override;
     void onStart() override;
@@ -68,17 +68,17 @@ class MainHomeScene : public Component {
     // Display, called by the level rules.
     void Progress();
     void OnColorGunAfter();
-    void OnColorBazokaAfter();
-    void OnColorGunBefor();
-    void OnColorBazokaBefor();
+    void OnColorBazookaAfter();
+    void OnColorGunBefore();
+    void OnColorBazookaBefore();
     void OnResetProgress();
-    void ResetCountBulletBazoka();
+    void ResetCountBulletBazooka();
     void OnRePlayGameUI();
     void SetDefaultUI();
 
     // Controls.
     void OnGun();
-    void OnBazoka();
+    void OnBazooka();
     void OnGrenade();
     void MoveLeft();
     void MoveRight();

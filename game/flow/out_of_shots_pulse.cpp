@@ -21,7 +21,7 @@ bool outOfShots() {
     // isPlay set.
     const LevelPlayer* level = MainHomeController::currentLevel();
     if (!level || level->isPlay || level->countEnemy <= 0) return false;
-    if (level->countBullet > 0 || level->countBulletBazoka > 0) return false;
+    if (level->countBullet > 0 || level->countBulletBazooka > 0) return false;
     const Entity* holder = level->parentBullet.get();
     return !holder || holder->children().empty();
 }

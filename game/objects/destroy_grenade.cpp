@@ -11,7 +11,7 @@ constexpr float kGrowSeconds = 0.35f;
 }  // namespace
 
 void DestroyGrenade::onStart() {
-    if (auto* m = MusicManager::Instance()) m->PlayAudioEffect(luudanno);
+    if (auto* m = MusicManager::Instance()) m->PlayAudioEffect(grenadeBoom);
     growBlast(*this, entity().handle(), maxRadius, kGrowSeconds, [this] { scene().destroy(entity()); });
 }
 

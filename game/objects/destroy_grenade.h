@@ -10,7 +10,7 @@ namespace carom {
 class DestroyGrenade : public Component {
 public:
     float maxRadius = 0;
-    ClipRef luudanno;
+    ClipRef grenadeBoom;
 
     // First frame: the sound through MusicManager, then the growth.
     void onStart() override;

@@ -17,7 +17,7 @@ void DestroyObj::onStart() {
     TaskUtil::Delay(
         *this,
         [this] {
-            if (auto* m = MusicManager::Instance()) m->PlayAudioEffect(bazokaBoom);
+            if (auto* m = MusicManager::Instance()) m->PlayAudioEffect(bazookaBoom);
         },
         kSoundDelay);
     growBlast(*this, cir, kRadius, kGrowSeconds, [this] {

@@ -15,8 +15,8 @@ void ControlPen::setPenOpenAt(int n, bool open) {
     if (n >= 0 && n < kPenCount) Prefs::store().setBool(penKey(n), open);
 }
 
-int ControlPen::CurrentPen() { return Prefs::store().getInt(curren_pen, 1); }
+int ControlPen::CurrentPen() { return Prefs::store().getInt(kCurrentPenKey, 1); }
 
-void ControlPen::setCurrentPen(int pen) { Prefs::store().setInt(curren_pen, pen); }
+void ControlPen::setCurrentPen(int pen) { Prefs::store().setInt(kCurrentPenKey, pen); }
 
 }  // namespace carom

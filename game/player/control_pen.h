@@ -11,7 +11,7 @@ namespace carom {
 class ControlPen : public Component {
 public:
     static constexpr int kPenCount = 18;
-    static constexpr const char* curren_pen = "currenPen";
+    static constexpr const char* kCurrentPenKey = "currenPen";
 
     // Pen n (0 to 17) unlocked; any other n reads locked.
     static bool penOpenAt(int n);

@@ -19,8 +19,8 @@ void DemoLevel::onStart() {
     if (!level) return;
     if (level->isGun)
         level->OnGun();
-    else if (level->isBazoka)
-        level->OnBazoka();
+    else if (level->isBazooka)
+        level->OnBazooka();
     else if (level->isGrenade)
         level->OnGrenade();
 }

@@ -37,7 +37,7 @@ constexpr float kLoseDelay = 0.5f;
 
 struct Hand {
     float weaponAngle;
-    int gunOrder, lazeGunOrder, bazokaOrder, lazeBazokaOrder;
+    int gunOrder, laserGunOrder, bazookaOrder, laserBazookaOrder;
 };
 constexpr Hand kRightHand{-90, 11, 10, 11, 10};
 constexpr Hand kLeftHand{-80, 8, 7, 8, 7};
@@ -120,13 +120,13 @@ void HumanMove::placeWeapons(bool right, bool walking) {
     setLocalAngles(Gun, hand.weaponAngle);
     if (!right) placeAt(vPos, vPosL);
     if (!right || walking) {
-        placeAt(Bazoka, right ? BazokaR : BazokaL);
-        setLocalAngles(Bazoka, hand.weaponAngle);
+        placeAt(Bazooka, right ? BazookaR : BazookaL);
+        setLocalAngles(Bazooka, hand.weaponAngle);
     }
     setOrder(Gun, hand.gunOrder);
-    setOrder(LazeGun, hand.lazeGunOrder);
-    setOrder(Bazoka, hand.bazokaOrder);
-    setOrder(LazeBazoka, hand.lazeBazokaOrder);
+    setOrder(LaserGun, hand.laserGunOrder);
+    setOrder(Bazooka, hand.bazookaOrder);
+    setOrder(LaserBazooka, hand.laserBazookaOrder);
 }
 
 void HumanMove::OnMoveLeft() {
@@ -267,7 +267,7 @@ void HumanMove::die() {
         if (Body* b = e->getComponent<Body>()) b->setSimulated(true);
         if (Collider* c = e->getComponent<Collider>()) c->setEnabled(true);
     }
-    OnGunBazokaDrop();
+    OnGunBazookaDrop();
     TaskUtil::Delay(
         *this,
         [] {
@@ -280,13 +280,13 @@ void HumanMove::die() {
 
 // The weapons leave the hand for the level, fall, and vanish a little later. They ride in the
 // hand with their bodies switched off, so dropping them also switches the bodies on.
-void HumanMove::OnGunBazokaDrop() {
+void HumanMove::OnGunBazookaDrop() {
     TaskUtil::Delay(
         *this,
         [this] {
-            setShown(LazeGun, false);
-            setShown(LazeBazoka, false);
-            for (EntityHandle w : {Gun, Bazoka}) {
+            setShown(LaserGun, false);
+            setShown(LaserBazooka, false);
+            for (EntityHandle w : {Gun, Bazooka}) {
                 Entity* e = w.get();
                 if (!e) continue;
                 e->setParent(entity().parent(), true);
@@ -298,7 +298,7 @@ void HumanMove::OnGunBazokaDrop() {
             TaskUtil::Delay(
                 *this,
                 [this] {
-                    for (EntityHandle w : {Gun, Bazoka}) scene().destroy(w);
+                    for (EntityHandle w : {Gun, Bazooka}) scene().destroy(w);
                 },
                 kWeaponRemoveDelay);
         },

@@ -21,8 +21,8 @@ public:
     // Set in the template.
     EntityHandle anim;
     EntityHandle pivotR, pivotL, weapon, weaponR, weaponL;
-    EntityHandle Gun, Bazoka, GunR, GunL, BazokaR, BazokaL;
-    EntityHandle vPos, vPosL, LazeGun, LazeBazoka, eyeL, eyeR;
+    EntityHandle Gun, Bazooka, GunR, GunL, BazookaR, BazookaL;
+    EntityHandle vPos, vPosL, LaserGun, LaserBazooka, eyeL, eyeR;
     std::vector<EntityHandle> listObj;
 
     // State.
@@ -73,7 +73,7 @@ private:
     void die();
     void freezeForOwnBullet();
     void endBulletFreeze();
-    void OnGunBazokaDrop();
+    void OnGunBazookaDrop();
 
     bool died_ = false;
 };

@@ -1,7 +1,7 @@
 #include "game/player/player_registry.h"
 
 #include "engine/assets/registry.h"
-#include "game/player/bazoka_human.h"
+#include "game/player/bazooka_human.h"
 #include "game/player/bullet_human.h"
 #include "game/player/collider_head_bullet.h"
 
@@ -14,12 +14,12 @@ void registerPlayerComponents(ComponentRegistry& registry) {
         .field("life", &BulletHuman::life, kCount)
         .field("isHit", &BulletHuman::isHit)
         .field("direction", &BulletHuman::direction);
-    registry.add<BazokaHuman>("BazokaHuman")
-        .field("rb", &BazokaHuman::rb)
-        .field("speed", &BazokaHuman::speed)
-        .field("effectBoom", &BazokaHuman::effectBoom)
-        .field("bazokaBoom", &BazokaHuman::bazokaBoom)
-        .field("direction", &BazokaHuman::direction);
+    registry.add<BazookaHuman>("BazookaHuman")
+        .field("rb", &BazookaHuman::rb)
+        .field("speed", &BazookaHuman::speed)
+        .field("effectBoom", &BazookaHuman::effectBoom)
+        .field("bazookaBoom", &BazookaHuman::bazookaBoom)
+        .field("direction", &BazookaHuman::direction);
     registry.add<ColliderHeadBullet>("ColliderHeadBullet").field("isHitWall", &ColliderHeadBullet::isHitWall);
 }
 

@@ -11,8 +11,8 @@ bool SectionSettings::SoundEnable() { return Prefs::store().getBool(SoundKey, tr
 void SectionSettings::setSoundEnable(bool on) { Prefs::store().setBool(SoundKey, on); }
 int SectionSettings::LastLevel() { return Prefs::store().getInt(LastLevelKey, 1); }
 void SectionSettings::setLastLevel(int level) { Prefs::store().setInt(LastLevelKey, level); }
-int SectionSettings::CurrentLevel() { return Prefs::store().getInt(CurrentLevelkey, LastLevel()); }
-void SectionSettings::setCurrentLevel(int level) { Prefs::store().setInt(CurrentLevelkey, level); }
+int SectionSettings::CurrentLevel() { return Prefs::store().getInt(CurrentLevelKey, LastLevel()); }
+void SectionSettings::setCurrentLevel(int level) { Prefs::store().setInt(CurrentLevelKey, level); }
 bool SectionSettings::IsWinAll() { return Prefs::store().getBool(WinAllKey, false); }
 void SectionSettings::setIsWinAll(bool won) { Prefs::store().setBool(WinAllKey, won); }
 

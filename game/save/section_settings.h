@@ -12,7 +12,7 @@ class SectionSettings {
 public:
     SectionSettings() = delete;
 
-    static constexpr const char* CurrentLevelkey = "CurrentLevelKey";
+    static constexpr const char* CurrentLevelKey = "CurrentLevelKey";
     static constexpr int TotalLevel = 100;
     static inline const StarKeys Lv = makeStarKeys();
     static inline std::array<int, 100> countLv{};

@@ -55,7 +55,7 @@ TEST_F(BridgeTest, ALockedBridgeGrantsRewardsAtOnceAndLoadsNothing) {
     bridge.ShowReward([&] { ++granted; });
     EXPECT_EQ(granted, 1);
     log.clear();
-    bridge.ShoWinterstitial(InterstitialPosition::ShowWinPopup);
+    bridge.ShowInterstitial(InterstitialPosition::ShowWinPopup);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"ShoWinterstitial", "ShowWinPopup"}));
     EXPECT_EQ(bridge.ShowPosition, InterstitialPosition::ShowWinPopup);
     bridge.RequestBanner();
@@ -139,7 +139,7 @@ TEST_F(BridgeTest, AnInterstitialHidesTheBannerAndTheSlotIsRefilledAfterItCloses
     scene.tick();
     std::shared_ptr<InterstitialAd> shown = bridge.interstitial;
     log.clear();
-    bridge.ShoWinterstitial(InterstitialPosition::RePlayClick);
+    bridge.ShowInterstitial(InterstitialPosition::RePlayClick);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"ShoWinterstitial", "RePlayClick"}));
     EXPECT_EQ(bridge.ShowPosition, InterstitialPosition::RePlayClick);
     EXPECT_EQ(ads->showCount(AdFormat::Interstitial), 1);
@@ -164,7 +164,7 @@ TEST_F(BridgeTest, AnInterstitialRequestWithNoneLoadedShowsNothingAndRetriesTheL
     ads->fail(AdFormat::Interstitial);
     scene.tick();
     EXPECT_EQ(bridge.interstitial, nullptr) << "a failed load is dropped";
-    bridge.ShoWinterstitial(InterstitialPosition::ShowFailedPopup);
+    bridge.ShowInterstitial(InterstitialPosition::ShowFailedPopup);
     ticks(kReloadTicks);
     EXPECT_EQ(ads->showCount(AdFormat::Interstitial), 0);
     EXPECT_EQ(ads->loadCount(AdFormat::Interstitial), 2);
@@ -173,7 +173,7 @@ TEST_F(BridgeTest, AnInterstitialRequestWithNoneLoadedShowsNothingAndRetriesTheL
 TEST_F(BridgeTest, ALoadThatOverlapsANewerRequestHasItsAdDestroyedWhenReplaced) {
     Bridge& bridge = makeBridge();
     scene.tick();
-    bridge.ShoWinterstitial(InterstitialPosition::SelectLevelClick);
+    bridge.ShowInterstitial(InterstitialPosition::SelectLevelClick);
     ticks(kReloadTicks);
     ASSERT_EQ(ads->pendingLoads(AdFormat::Interstitial), 2);
     ads->fill(AdFormat::Interstitial);
@@ -214,7 +214,7 @@ TEST_F(BridgeTest, ARemovedBridgeDestroysItsAdsAndIgnoresLateLoads) {
     bridge.RequestBanner();
     std::shared_ptr<BannerView> banner = Bridge::bannerView;
     std::shared_ptr<InterstitialAd> inter = bridge.interstitial;
-    bridge.ShoWinterstitial(InterstitialPosition::ShowWinPopup);
+    bridge.ShowInterstitial(InterstitialPosition::ShowWinPopup);
     bridge.ShowReward(nullptr);
     scene.destroy(bridge.entity());
     scene.tick();

@@ -47,7 +47,7 @@ protected:
         m.listDialogWin = {{"Test/win"}};
         m.listDialogLose = {{"Test/lose"}};
         addSource(root, "Music", "Music").setLoop(true);
-        m.backGroundSound = root.findChild("Music")->handle();
+        m.backgroundSound = root.findChild("Music")->handle();
         m.audioSource = addSource(root, "OneShots", "Sound").entity().handle();
         AudioSource& next = addSource(root, "NextPage", "Sound");
         next.setClip({"Test/click"});

@@ -35,15 +35,15 @@ TEST_F(AudioPrefabTest, LoadsCleanlyWithEveryListFilled) {
     EXPECT_FALSE(music->BGMusic.empty());
     for (const ClipRef* clip : {&sounds->die, &sounds->blood, &sounds->hitBody, &sounds->hitWall,
                                 &sounds->hitMetal, &sounds->mainButton, &sounds->playButton,
-                                &sounds->sellecLevel, &sounds->nextPageLv, &sounds->playMove, &sounds->reGun})
+                                &sounds->selectLevel, &sounds->nextPageLv, &sounds->playMove, &sounds->reGun})
         EXPECT_FALSE(clip->empty());
     for (const EntityHandle* h :
-         {&sounds->audioSource, &sounds->backGroundSound, &sounds->nextPageLevelAudioSource,
+         {&sounds->audioSource, &sounds->backgroundSound, &sounds->nextPageLevelAudioSource,
           &sounds->drawAudioSource, &music->soundSource, &music->musicSource, &music->effectSource,
           &music->coinSource})
         EXPECT_NO_THROW(source(*h));
     // One music source for both managers, so only one tune plays at a time.
-    EXPECT_EQ(sounds->backGroundSound, music->musicSource);
+    EXPECT_EQ(sounds->backgroundSound, music->musicSource);
     EXPECT_TRUE(source(music->musicSource).loop());
     EXPECT_EQ(source(music->musicSource).mixerGroup(), "Music");
     EXPECT_EQ(source(sounds->audioSource).mixerGroup(), "Sound");

@@ -31,7 +31,7 @@ TEST(GameStart, TheFirstFramesAreDrawnBeforeTheMusicIsMadeAndTheMusicStartsOnceI
     game.start();
     ASSERT_NE(game.level(), nullptr) << "the level is on screen";
     ASSERT_NE(SoundManager::instance, nullptr);
-    AudioSource* music = SoundManager::instance->backGroundSound->getComponent<AudioSource>();
+    AudioSource* music = SoundManager::instance->backgroundSound->getComponent<AudioSource>();
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->waiting());
     OffscreenTarget frame(135, 240, Assets::current()->root());

@@ -30,7 +30,7 @@ const FadePoint kCrossFade[] = {
 TEST_F(SoundManagerTest, AScreenChangeFadesTheOldMusicOutAndTheNewOneInOverTwoSeconds) {
     SoundManager& m = makeSoundManager();
     ticks(1);
-    AudioSource& music = source(m.backGroundSound);
+    AudioSource& music = source(m.backgroundSound);
     m.PlayBackgroundSound(m.listMusicMainMenu);
     EXPECT_EQ(music.clip().path, "Test/menu");
     EXPECT_FLOAT_EQ(music.volume(), 0.7f);
@@ -50,7 +50,7 @@ TEST_F(SoundManagerTest, AScreenChangeFadesTheOldMusicOutAndTheNewOneInOverTwoSe
 TEST_F(SoundManagerTest, ASecondChangeWithinTheSecondRestartsTheFadeAndOnlyItsListStarts) {
     SoundManager& m = makeSoundManager();
     ticks(1);
-    AudioSource& music = source(m.backGroundSound);
+    AudioSource& music = source(m.backgroundSound);
     m.PlayBackgroundSound(m.listMusicMainMenu);
     m.PlayBackgroundSound(m.listMusicSelectLevel);
     ticks(30);
@@ -75,7 +75,7 @@ TEST_F(SoundManagerTest, ASecondChangeWithinTheSecondRestartsTheFadeAndOnlyItsLi
 TEST_F(SoundManagerTest, ATimeScaleOfZeroHoldsTheFade) {
     SoundManager& m = makeSoundManager();
     ticks(1);
-    AudioSource& music = source(m.backGroundSound);
+    AudioSource& music = source(m.backgroundSound);
     m.PlayBackgroundSound(m.listMusicMainMenu);
     m.PlayBackgroundSound(m.listMusicGamePlay);
     ticks(45);
@@ -95,7 +95,7 @@ TEST_F(SoundManagerTest, MusicOffAtStartPlaysNothingThenSwitchedOnStartsTheMenuM
     SectionSettings::setMusicEnable(false);
     SoundManager& m = makeSoundManager();
     ticks(1);
-    AudioSource& music = source(m.backGroundSound);
+    AudioSource& music = source(m.backgroundSound);
     EXPECT_FALSE(m.MusicEnable());
     m.PlayBackgroundSound(m.listMusicGamePlay);
     ticks(1);
@@ -115,7 +115,7 @@ TEST_F(SoundManagerTest, MusicOffAtStartPlaysNothingThenSwitchedOnStartsTheMenuM
 TEST_F(SoundManagerTest, StopSilencesAndClearsAtTheMidpointAndANewRequestThenStartsAtOnce) {
     SoundManager& m = makeSoundManager();
     ticks(1);
-    AudioSource& music = source(m.backGroundSound);
+    AudioSource& music = source(m.backgroundSound);
     m.PlayBackgroundSound(m.listMusicMainMenu);
     m.StopMusicSound();
     ticks(60);
@@ -139,12 +139,12 @@ TEST_F(SoundManagerTest, MusicSwitchedOffByTheGameScreenFadesTheMusicAway) {
     SoundManager& m = makeSoundManager();
     ticks(1);
     m.UpdateSoundBGPlay();
-    EXPECT_EQ(source(m.backGroundSound).clip().path, "Test/play");
+    EXPECT_EQ(source(m.backgroundSound).clip().path, "Test/play");
     m.setMusicEnable(false);
     m.UpdateSoundBGPlay();
     ticks(61);
-    EXPECT_FALSE(source(m.backGroundSound).isPlaying());
-    EXPECT_TRUE(source(m.backGroundSound).clip().empty());
+    EXPECT_FALSE(source(m.backgroundSound).isPlaying());
+    EXPECT_TRUE(source(m.backgroundSound).clip().empty());
 }
 
 struct Effect {
@@ -175,7 +175,7 @@ TEST_F(SoundManagerTest, EffectsPlayWhileSoundIsOnAndNotAtAllWhileItIsOff) {
             ticks(1);
             EXPECT_EQ(source(m.*e.source).isPlaying(), on)
                 << e.name << (on ? " with sound on" : " with sound off");
-            EXPECT_TRUE(source(m.backGroundSound).isPlaying()) << e.name;
+            EXPECT_TRUE(source(m.backgroundSound).isPlaying()) << e.name;
             scene.destroy(m.entity());
             ticks(1);
         }
@@ -215,7 +215,7 @@ TEST_F(SoundManagerTest, ASecondManagerRemovesItsOwnEntityAndLeavesTheFirstInCha
     EXPECT_EQ(SoundManager::instance, &first);
     first.PlayBackgroundSound(first.listMusicMainMenu);
     ticks(1);
-    EXPECT_TRUE(source(first.backGroundSound).isPlaying());
+    EXPECT_TRUE(source(first.backgroundSound).isPlaying());
 }
 
 TEST_F(SoundManagerTest, TheManagerOutlivesTheScreenItWasCreatedUnder) {
@@ -227,7 +227,7 @@ TEST_F(SoundManagerTest, TheManagerOutlivesTheScreenItWasCreatedUnder) {
     scene.destroy(screen);
     ticks(1);
     ASSERT_EQ(SoundManager::instance, &m);
-    EXPECT_TRUE(source(m.backGroundSound).isPlaying());
+    EXPECT_TRUE(source(m.backgroundSound).isPlaying());
     scene.destroy(m.entity());
     ticks(1);
     EXPECT_EQ(SoundManager::instance, nullptr);

@@ -28,7 +28,7 @@ protected:
 class PassThroughTest : public BulletEnemyTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(PassThroughTest, ABulletPassesThroughAnEnemyAndStopsAtAWall) {
-    parentEnemy& other = enemy({6, 0});
+    ParentEnemy& other = enemy({6, 0});
     block("Wall", "wall", {16, 0}, {0.4f, 4});
     BulletEnemy& bullet = fire({GetParam(), 0.25f}, {1, 0});
     EntityHandle shot = bullet.entity().handle();

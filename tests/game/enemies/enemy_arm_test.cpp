@@ -6,7 +6,7 @@
 #include "engine/core/entity.h"
 #include "game/enemies/bullet_enemy.h"
 #include "game/flow/level_player.h"
-#include "game/player/bazoka_human.h"
+#include "game/player/bazooka_human.h"
 #include "game/player/bullet_human.h"
 #include "tests/game/enemies/enemy_scene.h"
 
@@ -30,7 +30,7 @@ struct ArmShot {
 class ArmShotTest : public EnemyScene, public ::testing::WithParamInterface<ArmShot> {
 protected:
     // The held gun of the active rig, from its grip to its muzzle.
-    void gunOf(const parentEnemy& e) {
+    void gunOf(const ParentEnemy& e) {
         grip = (e.isMove ? e.WeaponR : e.WeaponL)->transform().position().xy();
         muzzle = (e.isMove ? e.headGunR : e.headGunL)->transform().position().xy();
     }
@@ -46,7 +46,7 @@ protected:
 
 TEST_P(ArmShotTest, KillsTheEnemyAsABodyHitWould) {
     const ArmShot& c = GetParam();
-    parentEnemy& e = enemy({0.5f, 0}, c.rightRig);
+    ParentEnemy& e = enemy({0.5f, 0}, c.rightRig);
     run(2);
     centre = e.transform().position().xy();
     gunOf(e);
@@ -59,8 +59,8 @@ TEST_P(ArmShotTest, KillsTheEnemyAsABodyHitWould) {
             break;
         }
         case Shot::Rocket: {
-            Entity& rocket = fireDown("Prefabs/BazokaHuman");
-            part<BazokaHuman>(rocket).Shoot({0, -1});
+            Entity& rocket = fireDown("Prefabs/BazookaHuman");
+            part<BazookaHuman>(rocket).Shoot({0, -1});
             projectile = rocket.handle();
             break;
         }
@@ -85,7 +85,7 @@ TEST_P(ArmShotTest, KillsTheEnemyAsABodyHitWould) {
         EXPECT_LT(distance(blood->transform().position().xy(), (grip + muzzle) * 0.5f), 0.3f);
     }
     if (c.shot == Shot::Rocket) {
-        const Entity* boom = bullets->findChild("effectBazoka");
+        const Entity* boom = bullets->findChild("effectBazooka");
         ASSERT_NE(boom, nullptr);
         EXPECT_NEAR(boom->transform().position().y, grip.y, 0.4f) << "exploded at the gun, not beyond";
     }
@@ -102,7 +102,7 @@ class EnemyArmTest : public EnemyScene {};
 
 // The arm reaches about a unit ahead of a walking enemy; only its body turns it at a box.
 TEST_F(EnemyArmTest, AWalkingEnemysArmPassesIntoABoxWithoutTurningIt) {
-    parentEnemy& e = enemy({0, 0}, true, false);
+    ParentEnemy& e = enemy({0, 0}, true, false);
     block("Crate", "box", {-2, 0}, {1, 1});
     int ticks = 0;
     while (e.isMove && ticks++ < 200) run(1);
@@ -114,7 +114,7 @@ TEST_F(EnemyArmTest, AWalkingEnemysArmPassesIntoABoxWithoutTurningIt) {
 // The player's bullets, rockets and blasts meet the arm; enemy bullets fly through it as through
 // the rest of an enemy.
 TEST_F(EnemyArmTest, AnEnemyBulletPassesThroughTheArm) {
-    parentEnemy& e = enemy({0, 0});
+    ParentEnemy& e = enemy({0, 0});
     run(2);
     const Vec2 muzzle = e.headGunR->transform().position().xy();
     // High enough that its collider is on (after 0.12 s) before it reaches the arm.

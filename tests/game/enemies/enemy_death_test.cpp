@@ -30,7 +30,7 @@ class EnemyBlowTest : public EnemyScene, public ::testing::WithParamInterface<Bl
 
 TEST_P(EnemyBlowTest, KillsOnlyAboveItsLimit) {
     const Blow& blow = GetParam();
-    parentEnemy& e = enemy({0, 0});
+    ParentEnemy& e = enemy({0, 0});
     // At 2 units per second the energy is exactly twice the mass.
     striker(blow.tag, {-2, 0.2f}, blow.mass, {2, 0});
     run(90);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Energies, EnemyBlowTest,
 class EnemyDeathTest : public EnemyScene {};
 
 TEST_F(EnemyDeathTest, AFastEnemyRunningIntoARestingStoneLives) {
-    parentEnemy& e = enemy({0, 0});
+    ParentEnemy& e = enemy({0, 0});
     Body& body = part<Body>(e.entity());
     body.setMass(10);
     body.setVelocity({-10, 0});
@@ -73,7 +73,7 @@ class DeadlyOverlapTest : public EnemyScene, public ::testing::WithParamInterfac
 
 TEST_P(DeadlyOverlapTest, KillsOnceWithACorpseAndAFallingGunUnlessCrushed) {
     const Deadly& deadly = GetParam();
-    parentEnemy& e = enemy({1, 0});
+    ParentEnemy& e = enemy({1, 0});
     Entity* gun = e.WeaponR.get();
     Entity* arm = gun->parent();
     trigger("Deadly", deadly.tag, {1, 0}, {0.5f, 0.5f});
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, DeadlyOverlapTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EnemyDeathTest, TheCorpseTakesTheEnemysPlaceAndFacing) {
-    parentEnemy& e = enemy({1.5f, -2}, false);
+    ParentEnemy& e = enemy({1.5f, -2}, false);
     trigger("Shot", "bullet", {1.5f, -2}, {0.3f, 0.3f});
     run(2);
     Entity* corpse = levelRoot->findChild("EnemyCorpse");
@@ -119,8 +119,8 @@ TEST_F(EnemyDeathTest, TwoDeadlyOverlapsInOneFrameCountOneDeath) {
 }
 
 TEST_F(EnemyDeathTest, ThePlayersBulletAndABlastKill) {
-    parentEnemy& shot = enemy({2, 0});
-    parentEnemy& blown = enemy({-3, 4});
+    ParentEnemy& shot = enemy({2, 0});
+    ParentEnemy& blown = enemy({-3, 4});
     Entity& bullet = spawn("Prefabs/BulletHuman", {-1, 0.2f}, bullets);
     bullet.transform().setRotation(0);
     part<BulletHuman>(bullet).Shoot({1, 0});
@@ -134,7 +134,7 @@ TEST_F(EnemyDeathTest, ThePlayersBulletAndABlastKill) {
 // Parts removed while the level runs and templates that are not there: the enemy still fires (without
 // a bullet) and dies once.
 TEST_F(EnemyDeathTest, MissingPartsAndTemplatesAreSkipped) {
-    parentEnemy& e = enemy({0, 0});
+    ParentEnemy& e = enemy({0, 0});
     e.bullet = {"Prefabs/NoSuchBullet"};
     e.corpse = {"Prefabs/NoSuchCorpse"};
     run(1);

@@ -17,7 +17,7 @@ constexpr float kBeamY = 0.255f;
 class EnemyFireTest : public EnemyScene {};
 
 TEST_F(EnemyFireTest, AnIdleEnemyFiresTwiceThenHoldsUntilThePlayerWalks) {
-    parentEnemy& e = enemy({2, 0});
+    ParentEnemy& e = enemy({2, 0});
     HumanMove& man = player({-2, kBeamY});
     EXPECT_EQ(shotsDuring(60), 1);
     EXPECT_EQ(shotsDuring(240), 1) << "the second shot follows the sight's re-arming";
@@ -28,7 +28,7 @@ TEST_F(EnemyFireTest, AnIdleEnemyFiresTwiceThenHoldsUntilThePlayerWalks) {
 }
 
 TEST_F(EnemyFireTest, AWalkingEnemyPausesToFireAndFiresAgainAfterEachCoolDown) {
-    parentEnemy& e = enemy({3, 0}, true, false);
+    ParentEnemy& e = enemy({3, 0}, true, false);
     e.speedTG = 0.5f;
     player({-3, kBeamY});
     EXPECT_EQ(shotsDuring(10), 1);
@@ -42,8 +42,8 @@ TEST_F(EnemyFireTest, AWalkingEnemyPausesToFireAndFiresAgainAfterEachCoolDown) {
 }
 
 TEST_F(EnemyFireTest, OnceThePlayerIsDeadNoEnemyFiresAndAllGoIdle) {
-    parentEnemy& shooter = enemy({2, 0});
-    parentEnemy& walker = enemy({2, 5}, true, false);
+    ParentEnemy& shooter = enemy({2, 0});
+    ParentEnemy& walker = enemy({2, 5}, true, false);
     player({-2, kBeamY});
     ASSERT_EQ(shotsDuring(10), 1);
     screen->isDie = true;
@@ -52,7 +52,7 @@ TEST_F(EnemyFireTest, OnceThePlayerIsDeadNoEnemyFiresAndAllGoIdle) {
     run(30);
     EXPECT_EQ(walker.transform().position().x, x);
     // The shooter's sight stays disarmed: neither beam touches the dead player, so both go out.
-    for (parentEnemy* e : {&shooter, &walker}) {
+    for (ParentEnemy* e : {&shooter, &walker}) {
         EXPECT_TRUE(part<Animator>(e->entity()).getBool("isIdle"));
         EXPECT_FALSE(e->isAnim);
         EXPECT_FALSE(part<SpriteRenderer>(*e->laserMask.get()).enabled());
@@ -69,7 +69,7 @@ TEST_F(EnemyFireTest, TheShotKillsThePlayerCharacterAndNoShotFollows) {
 }
 
 TEST_F(EnemyFireTest, ABeamTouchingTheDeadPlayerStaysShownWithoutAShot) {
-    parentEnemy& e = enemy({2, 0});
+    ParentEnemy& e = enemy({2, 0});
     player({-2, kBeamY});
     screen->isDie = true;
     EXPECT_EQ(shotsDuring(120), 0);
@@ -92,7 +92,7 @@ class SoftBlowTest : public EnemyScene, public ::testing::WithParamInterface<Sof
 
 TEST_P(SoftBlowTest, TurnsTheEnemyOnlyFromAhead) {
     const SoftBlow& blow = GetParam();
-    parentEnemy& e = enemy({0, 0}, blow.right, false);
+    ParentEnemy& e = enemy({0, 0}, blow.right, false);
     e.speedTG = 0;
     striker("enemy", {blow.fromX, 0}, 1, {blow.fromX < 0 ? 1.0f : -1.0f, 0});
     run(60);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, SoftBlowTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EnemyFireTest, AWalkingEnemyBoxedInByAnItemAndABlowSlowsToAStandstill) {
-    parentEnemy& e = enemy({0, 0}, true, false);
+    ParentEnemy& e = enemy({0, 0}, true, false);
     // Only the enemy's trigger reaches the item: its capsule would turn it a second time.
     Entity& item = trigger("Item", "item", {-0.45f, 0}, {0.26f, 2});
     striker("enemy", {1.2f, 0}, 1, {-1, 0});

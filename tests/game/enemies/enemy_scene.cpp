@@ -30,8 +30,8 @@ void EnemyScene::SetUp() {
     screen->setEnabled(false);
 }
 
-parentEnemy& EnemyScene::enemy(Vec2 at, bool right, bool idle) {
-    auto& e = part<parentEnemy>(spawn("Prefabs/Enemy", at, levelRoot));
+ParentEnemy& EnemyScene::enemy(Vec2 at, bool right, bool idle) {
+    auto& e = part<ParentEnemy>(spawn("Prefabs/Enemy", at, levelRoot));
     e.isMove = right;
     e.isIdle = idle;
     return e;

@@ -24,7 +24,7 @@ protected:
     void SetUp() override;
 
     // An enemy standing at `at`; `right` picks the right-hand rig (facing -x).
-    parentEnemy& enemy(Vec2 at, bool right = true, bool idle = true);
+    ParentEnemy& enemy(Vec2 at, bool right = true, bool idle = true);
     // A player character standing at `at`: a solid capsule on the player's layer, tagged "player".
     HumanMove& player(Vec2 at);
     // A dynamic body tagged `tag` with a circle collider, moving at `velocity`, without gravity.

@@ -25,7 +25,7 @@ class BeamLengthTest : public EnemyScene, public ::testing::WithParamInterface<B
 
 TEST_P(BeamLengthTest, ReachesTheFirstObstacleOr25) {
     const Beam& beam = GetParam();
-    parentEnemy& e = enemy({0, 0}, beam.right);
+    ParentEnemy& e = enemy({0, 0}, beam.right);
     run(1);
     Entity& sight = *e.laserMask.get();
     const Vec2 from = sight.transform().position().xy();

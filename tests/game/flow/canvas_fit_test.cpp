@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(CanvasFit, CanvasFitMatch,
                                            ScreenCase{1080, 1920, 0.3f}, ScreenCase{720, 1280, 0.3f},
                                            ScreenCase{1000, 1000, 1}));
 
-TEST(CanvasFit, TheComponentRefitsAfterEveryResizeAndKeepsTheDatasMatchFor916) {
+TEST(CanvasFit, TheComponentRefitsAfterEveryResizeAndKeepsTheDataMatchFor916) {
     Screen::setSize(1080, 1920);
     Scene scene;
     Entity& canvas = scene.createEntity("Canvas");

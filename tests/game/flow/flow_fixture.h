@@ -38,7 +38,7 @@ protected:
         files.write("Levels/Level_" + std::to_string(n) + ".json",
                     R"({"name": "Level_)" + std::to_string(n) + R"(", "components": [{"type": "LevelPlayer",
                         "sumEnemy": )" + std::to_string(enemies) +
-                        R"(, "sumBullet": )" + std::to_string(bullets) + R"(, "sumBulletBazoka": )" +
+                        R"(, "sumBullet": )" + std::to_string(bullets) + R"(, "sumBulletBazooka": )" +
                         std::to_string(rockets) + R"(, "parentBullet": "Bullets"}],
                         "children": [{"name": "Bullets"}]})");
     }
@@ -58,14 +58,14 @@ protected:
         screen->fadeScreen = widget<Image>("Fade", ui);
         fade().setActive(false);
         screen->textGun = widget<Text>("TextGun", ui);
-        screen->textBazoka = widget<Text>("TextBazoka", ui);
+        screen->textBazooka = widget<Text>("TextBazooka", ui);
         screen->textProgress = widget<Text>("TextProgress", ui);
         screen->textTitleWin = widget<Text>("TitleWin", ui);
         screen->imCircle = widget<Image>("Ring", ui);
-        screen->khungvuongGun = widget<Image>("FrameGun", ui);
-        screen->khungvuongBazoka = widget<Image>("FrameBazoka", ui);
+        screen->weaponFrameGun = widget<Image>("FrameGun", ui);
+        screen->weaponFrameBazooka = widget<Image>("FrameBazooka", ui);
         screen->imVideoGun = scene.createEntity("VideoGun", &ui).handle();
-        screen->imVideoBazoka = scene.createEntity("VideoBazoka", &ui).handle();
+        screen->imVideoBazooka = scene.createEntity("VideoBazooka", &ui).handle();
         screen->popUpWin = widget<CanvasGroup>("PopupWin", ui);
         screen->popUpWin.get()->setActive(false);
         screen->popUpLose = widget<CanvasGroup>("PopupLose", ui);
@@ -73,7 +73,7 @@ protected:
         screen->imFillAmount = widget<Image>("StarBar", ui);
         for (int i = 0; i < ammoIcons; ++i) {
             screen->listBullet.push_back(scene.createEntity("Bullet" + std::to_string(i), &ui).handle());
-            screen->listBulletBazoka.push_back(scene.createEntity("Rocket" + std::to_string(i), &ui).handle());
+            screen->listBulletBazooka.push_back(scene.createEntity("Rocket" + std::to_string(i), &ui).handle());
         }
         Entity& play = scene.createEntity("LevelPlay", &root);
         controller = &root.addComponent<MainHomeController>();

@@ -32,7 +32,7 @@ protected:
 // decision: the level is lost, with the lose popup, and never also won.
 TEST_F(LevelDecision, ADeathAfterTheMenuBeforeThePendingWinLosesTheLevel) {
     LevelPlayer& lv = *game.level();
-    lv.sumBulletBazoka = lv.countBulletBazoka = 1;
+    lv.sumBulletBazooka = lv.countBulletBazooka = 1;
     killTheEnemy();
     game.tap(paths::kBazooka);
     game.tap(paths::kMenu);
@@ -67,7 +67,7 @@ TEST_F(LevelDecision, ReportsAfterTheDecisionChangeNothing) {
         if (won) {
             killTheEnemy();
         } else {
-            lv.sumBulletBazoka = lv.countBulletBazoka = 1;
+            lv.sumBulletBazooka = lv.countBulletBazooka = 1;
             game.tap(paths::kBazooka);
             game.drag(kAimFrom, kAimAtOwnFeet);
         }
@@ -79,7 +79,7 @@ TEST_F(LevelDecision, ReportsAfterTheDecisionChangeNothing) {
         game.seconds(3.0f);
         EXPECT_EQ(game.screen().countStar, stars);
         // The one enemy counted once, whenever it died.
-        EXPECT_EQ(game.text("MainHome/Canvas/PrentLevel/Progress/textProgress"), "100%");
+        EXPECT_EQ(game.text("MainHome/Canvas/ParentLevel/Progress/textProgress"), "100%");
         EXPECT_EQ(game.shown(paths::kWinPopup), won);
         EXPECT_EQ(game.shown(paths::kLosePopup), !won);
         EXPECT_EQ(count(game.log, "Complete 01"), won ? 1 : 2) << "one per run of the level";

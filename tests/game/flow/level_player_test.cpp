@@ -76,7 +76,7 @@ TEST_F(LevelRulesTest, TheLastGunShotEmptiesTheGunAndAVideoRefillsIt) {
     EXPECT_EQ(text(screen->textGun), "0");
     EXPECT_FALSE(screen->listBullet[0].get()->activeSelf());
     EXPECT_TRUE(screen->imVideoGun.get()->activeSelf());
-    EXPECT_EQ(screen->khungvuongGun.get()->getComponent<Image>()->color, screen->colAfter);
+    EXPECT_EQ(screen->weaponFrameGun.get()->getComponent<Image>()->color, screen->colAfter);
     lv.ChangeBullet();
     EXPECT_EQ(lv.countBulletStar, 5) << "an empty gun charges nothing";
     // The empty gun's button offers a video; with one loaded the refill comes as it starts.
@@ -92,7 +92,7 @@ TEST_F(LevelRulesTest, TheLastGunShotEmptiesTheGunAndAVideoRefillsIt) {
     EXPECT_EQ(text(screen->textGun), "5");
     EXPECT_TRUE(screen->listBullet[4].get()->activeSelf());
     EXPECT_FALSE(screen->imVideoGun.get()->activeSelf());
-    EXPECT_EQ(screen->khungvuongGun.get()->getComponent<Image>()->color, screen->colBefor);
+    EXPECT_EQ(screen->weaponFrameGun.get()->getComponent<Image>()->color, screen->colBefore);
 }
 
 TEST_F(LevelRulesTest, NothingIsChargedOnceTheTriggerStopsPlay) {
@@ -100,9 +100,9 @@ TEST_F(LevelRulesTest, NothingIsChargedOnceTheTriggerStopsPlay) {
     LogCapture log;
     lv.Trigger();
     lv.ChangeBullet();
-    lv.ChangeBulletBazoka();
+    lv.ChangeBulletBazooka();
     EXPECT_EQ(lv.countBullet, 5);
-    EXPECT_EQ(lv.countBulletBazoka, 2);
+    EXPECT_EQ(lv.countBulletBazooka, 2);
     EXPECT_TRUE(log.contains("tessTrigger"));
 }
 
@@ -164,12 +164,12 @@ TEST_P(BazookaRefillTest, AnEmptyBazookaOffersAVideoOnlyWhenTheLevelGivesRockets
     scene.createEntity("Bridge").addComponent<Bridge>().isLock = true;
     seconds(1.1f);
     LevelPlayer& lv = *level();
-    for (int i = 0; i < rockets; ++i) lv.ChangeBulletBazoka();
-    ASSERT_EQ(lv.countBulletBazoka, 0);
+    for (int i = 0; i < rockets; ++i) lv.ChangeBulletBazooka();
+    ASSERT_EQ(lv.countBulletBazooka, 0);
     LogCapture log;
-    screen->OnBazoka();
+    screen->OnBazooka();
     EXPECT_EQ(log.contains("ShowReward"), rockets > 0);
-    EXPECT_EQ(lv.countBulletBazoka, rockets);
+    EXPECT_EQ(lv.countBulletBazooka, rockets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rockets, BazookaRefillTest, ::testing::Values(0, 2));

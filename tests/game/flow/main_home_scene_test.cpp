@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Enemies, RingTest,
 
 TEST_F(ScreenTest, ReplayingTheInterfaceClearsTheLevelsLooks) {
     screen->isDie = screen->isLose = screen->isMove = true;
-    screen->pecent = 0.5f;
+    screen->percent = 0.5f;
     screen->OnColorGunAfter();
     screen->OnRePlayGameUI();
     EXPECT_FALSE(screen->isDie || screen->isLose || screen->isMove || screen->isWin);

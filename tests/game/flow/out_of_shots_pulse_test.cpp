@@ -18,8 +18,8 @@ namespace {
 
 using namespace test;
 
-constexpr const char* kGunBadge = "MainHome/Canvas/PrentLevel/Gun/Video";
-constexpr const char* kBazookaBadge = "MainHome/Canvas/PrentLevel/Bazoka/Video";
+constexpr const char* kGunBadge = "MainHome/Canvas/ParentLevel/Gun/Video";
+constexpr const char* kBazookaBadge = "MainHome/Canvas/ParentLevel/Bazooka/Video";
 const std::vector<std::string> kPulsed = {kGunBadge, kBazookaBadge, paths::kReplay};
 // Level 1's bullets fired upwards leave the level and last their nine seconds.
 constexpr int kBulletLifeTicks = 9 * 60 + 30;
@@ -130,7 +130,7 @@ TEST_F(OutOfShots, AReplayPressWhenTheWayOutArrivesStillEndsAtRest) {
         g.ticks(1);
     }
     g.level()->RewardBullet();
-    g.screen().OnColorGunBefor();
+    g.screen().OnColorGunBefore();
     g.seconds(1.5f);
     expectAllAtRest("after a press overtaken by a refill");
 }

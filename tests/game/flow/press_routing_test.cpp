@@ -60,7 +60,7 @@ TEST(AdPress, AnInterstitialsCloseReachesNothingBeneath) {
     game.start({.ads = true, .replay = {}});
     game.seconds(1.0f);
     ASSERT_NE(Bridge::instance, nullptr);
-    Bridge::instance->ShoWinterstitial(InterstitialPosition::RePlayClick);
+    Bridge::instance->ShowInterstitial(InterstitialPosition::RePlayClick);
     game.ticks(1);
     ASSERT_NE(game.scene().find("HouseAd"), nullptr);
     const Beneath before = beneath(game);

@@ -14,7 +14,7 @@ namespace carom {
 namespace {
 
 constexpr const char* kTopPanel = "MainHome/Canvas/panel_Top";
-constexpr const char* kBottomPanel = "MainHome/Canvas/PrentLevel";
+constexpr const char* kBottomPanel = "MainHome/Canvas/ParentLevel";
 constexpr const char* kSettingCard = "MainHome/PopupCanvas/SettingPopup/Card";
 // A fraction of a pixel, for edges that meet exactly.
 constexpr float kSlack = 0.05f;

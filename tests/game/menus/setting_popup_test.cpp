@@ -101,7 +101,7 @@ TEST(SettingSwitches, EachSwitchShowsItsStateInBothPlacesAndKeepsItOverARestart)
 TEST(SettingSwitches, ThePopupsMusicSwitchStopsAndRestartsTheMusic) {
     GameScreen g;
     g.start();
-    AudioSource* music = sourceOf(SoundManager::instance->backGroundSound);
+    AudioSource* music = sourceOf(SoundManager::instance->backgroundSound);
     ASSERT_NE(music, nullptr);
     ASSERT_TRUE(music->isPlaying());
     openSettings(g);

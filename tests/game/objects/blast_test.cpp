@@ -8,8 +8,8 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "game/objects/bullet_face.h"
-#include "game/objects/destroy_cirrcle_bullet.h"
-#include "game/objects/destroy_effect_bazoka.h"
+#include "game/objects/destroy_circle_bullet.h"
+#include "game/objects/destroy_effect_bazooka.h"
 #include "game/objects/destroy_grenade.h"
 #include "game/objects/destroy_obj.h"
 #include "game/objects/destroy_tnt.h"
@@ -36,17 +36,17 @@ const std::vector<BlastCase>& blastCases() {
          21, 42, false},
         {"DestroyGrenade", false,
          [](Entity& e, EntityHandle) { e.addComponent<DestroyGrenade>().maxRadius = 2; }, 2, 21, 21, false},
-        {"DestroyEffectBazoka", true,
+        {"DestroyEffectBazooka", true,
          [](Entity& e, EntityHandle cir) {
-             auto& blast = e.addComponent<DestroyEffectBazoka>();
+             auto& blast = e.addComponent<DestroyEffectBazooka>();
              blast.cir = cir;
              blast.maxRadius = 1.5f;
          },
          1.5f, 9, 30, true},
         {"DestroyObj", true, [](Entity& e, EntityHandle cir) { e.addComponent<DestroyObj>().cir = cir; }, 1,
          9, 30, true},
-        {"DestroyCirrcleBullet", false,
-         [](Entity& e, EntityHandle) { e.addComponent<DestroyCirrcleBullet>().maxRadius = 2; }, 2, 21, 30,
+        {"DestroyCircleBullet", false,
+         [](Entity& e, EntityHandle) { e.addComponent<DestroyCircleBullet>().maxRadius = 2; }, 2, 21, 30,
          false},
         {"EffectBullet", false, [](Entity& e, EntityHandle) { e.addComponent<EffectBullet>().maxRad = 2; }, 2,
          18, 54, false},
@@ -109,7 +109,7 @@ TEST_F(BlastTest, EachBlastGrowsToItsRadiusInItsTimeAndEndsOnSchedule) {
 
 TEST_F(BlastTest, TheObjectBlastSoundsAfterItsGrowthHasEnded) {
     Entity& root = blastEntity(blastCases()[3]);
-    part<DestroyObj>(root).bazokaBoom = {kHitWall};
+    part<DestroyObj>(root).bazookaBoom = {kHitWall};
     run(1);
     heardEffect();
     int heardAt = -1;
@@ -124,7 +124,7 @@ TEST_F(BlastTest, CrateAndGrenadeBlastsSoundAtTheStartThroughTheirManagers) {
     Entity& tnt = blastEntity(blastCases()[0]);
     part<DestroyTNT>(tnt).TNT = {kHitWall};
     Entity& grenade = blastEntity(blastCases()[1]);
-    part<DestroyGrenade>(grenade).luudanno = {kHitWall};
+    part<DestroyGrenade>(grenade).grenadeBoom = {kHitWall};
     run(1);
     EXPECT_TRUE(heardSound());
     EXPECT_TRUE(heardEffect());
@@ -142,7 +142,7 @@ TEST_F(BlastTest, AZeroRadiusBlastTouchesNothingAndStillEnds) {
 
 TEST_F(BlastTest, ARocketBlastWithoutItsCircleStillEnds) {
     Entity& root = scene.createEntity("Blast");
-    root.addComponent<DestroyEffectBazoka>().maxRadius = 2;
+    root.addComponent<DestroyEffectBazooka>().maxRadius = 2;
     run(1);
     EXPECT_EQ(ticksUntilGone(root.handle(), 100), 30);
 }

@@ -6,8 +6,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/objects/destroy_effect.h"
-#include "game/objects/detroy_effect_blood.h"
-#include "game/objects/detroy_effect_box.h"
+#include "game/objects/destroy_effect_blood.h"
+#include "game/objects/destroy_effect_box.h"
 #include "game/objects/effect_fade.h"
 #include "tests/game/objects/effect_scene.h"
 
@@ -23,8 +23,8 @@ TEST_F(TimedEffectTest, EachRemovesItselfAtItsTime) {
         int ticks;  // from the first frame
     } cases[] = {
         {"DestroyEffect", [](Entity& e) { e.addComponent<DestroyEffect>(); }, 30},
-        {"DetroyEffectBox", [](Entity& e) { e.addComponent<DetroyEffectBox>(); }, 39},
-        {"DetroyEffectBlood", [](Entity& e) { e.addComponent<DetroyEffectBlood>(); }, 60},
+        {"DestroyEffectBox", [](Entity& e) { e.addComponent<DestroyEffectBox>(); }, 39},
+        {"DestroyEffectBlood", [](Entity& e) { e.addComponent<DestroyEffectBlood>(); }, 60},
     };
     for (const auto& c : cases) {
         Entity& e = scene.createEntity(c.name);
@@ -36,7 +36,7 @@ TEST_F(TimedEffectTest, EachRemovesItselfAtItsTime) {
 
 TEST_F(TimedEffectTest, BloodSoundsAtThreeTenthsOfASecond) {
     Entity& e = scene.createEntity("Blood");
-    e.addComponent<DetroyEffectBlood>().blood = {kHitWall};
+    e.addComponent<DestroyEffectBlood>().blood = {kHitWall};
     run(1);
     heardSound();
     int heardAt = -1;

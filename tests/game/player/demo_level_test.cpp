@@ -16,10 +16,10 @@ TEST_F(DemoLevelTest, ThePlayerDemoSceneIsItsOwnCurrentLevelWithTheChosenWeaponS
     Entity& demo = spawn("Scenes/PlayerDemo", {0, 0});
     LevelPlayer& rules = part<LevelPlayer>(demo);
     rules.isGun = false;
-    rules.isBazoka = true;
+    rules.isBazooka = true;
     run(1);
     EXPECT_EQ(MainHomeController::currentLevel(), &rules);
-    EXPECT_TRUE(rules.Bazoka->activeSelf());
+    EXPECT_TRUE(rules.Bazooka->activeSelf());
     EXPECT_FALSE(rules.Gun->activeSelf());
 }
 

@@ -38,8 +38,8 @@ TEST_P(DeathTest, TheCharacterCollapsesDropsItsWeaponsAndStartsTheLoseRoadOnce) 
     SoundManager::instance->die = {"Audio/die"};
     run(10);
     EntityHandle gunEntity = at(gun()).handle(),
-                 bazookaEntity = at(std::string(kWeapon) + "/Bazoka").handle();
-    EntityHandle gunSight = at(gun() + "/LazeGun").handle();
+                 bazookaEntity = at(std::string(kWeapon) + "/Bazooka").handle();
+    EntityHandle gunSight = at(gun() + "/LaserGun").handle();
     heardSound();
     log.clear();
     // Two deadly things at once, each overlapping both of the character's colliders.

@@ -24,7 +24,7 @@ void PlayerScene::SetUp() {
     bullets = &scene.createEntity("Bullets", levelRoot);
     level->parentBullet = bullets->handle();
     level->sumBullet = 5;
-    level->sumBulletBazoka = 2;
+    level->sumBulletBazooka = 2;
     auto& controller = scene.createEntity("Controller").addComponent<MainHomeController>();
     controller.isTest = true;
     controller.levelRoot = levelRoot->handle();
@@ -32,10 +32,10 @@ void PlayerScene::SetUp() {
 
     player = &spawn("Prefabs/Player", kStand, levelRoot);
     man = &part<HumanMove>(*player);
-    rig = &part<ChangeRotion>(*player);
+    rig = &part<ChangeRotation>(*player);
     level->Human = player->handle();
     level->Gun = at(std::string(kWeapon) + "/Gun").handle();
-    level->Bazoka = at(std::string(kWeapon) + "/Bazoka").handle();
+    level->Bazooka = at(std::string(kWeapon) + "/Bazooka").handle();
     level->Grenade = at(std::string(kWeapon) + "/Grenade").handle();
 }
 

@@ -6,7 +6,7 @@
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
-#include "game/player/change_rotion.h"
+#include "game/player/change_rotation.h"
 #include "game/player/human_move.h"
 #include "tests/game/objects/effect_scene.h"
 
@@ -46,7 +46,7 @@ protected:
     Entity* player = nullptr;
     LevelPlayer* level = nullptr;
     HumanMove* man = nullptr;
-    ChangeRotion* rig = nullptr;
+    ChangeRotation* rig = nullptr;
 };
 
 }  // namespace carom::test

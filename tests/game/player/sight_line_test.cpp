@@ -85,7 +85,7 @@ protected:
 TEST_F(SightOnEnemyTest, TheSightEndsAtThePistolWithoutABounceAndTheShotEndsThere) {
     block("Ledge", "wall", {1.9f, -2}, {1.2f, 0.36f});
     Entity& enemy = spawn("Prefabs/Enemy", {1.5f, -1}, levelRoot);
-    const parentEnemy& e = part<parentEnemy>(enemy);
+    const ParentEnemy& e = part<ParentEnemy>(enemy);
     level->sumEnemy = 1;
     openGates();
     // The arm and gun reach from the shoulder (x 1.44) out to x 0.5; its underside is about y -0.87.
@@ -94,7 +94,7 @@ TEST_F(SightOnEnemyTest, TheSightEndsAtThePistolWithoutABounceAndTheShotEndsTher
     drag(aim);
     run(1);
 
-    const LineRenderer& sight = part<LineRenderer>(at(std::string(kWeapon) + "/Gun/LazeGun"));
+    const LineRenderer& sight = part<LineRenderer>(at(std::string(kWeapon) + "/Gun/LaserGun"));
     ASSERT_EQ(sight.positionCount(), 2) << "no ricochet drawn off the enemy";
     const Vec2 end = sight.positions[1].xy();
     const Vec2 arm = e.WeaponR->parent()->transform().position().xy();

@@ -111,7 +111,7 @@ TEST_F(HoldersTest, APenIsUnlockedOnlyByExactlyOneAndOnlyPensZeroToSeventeenExis
 }
 
 TEST_F(HoldersTest, TheCurrentPenAndTheRatingStateUseTheirKeys) {
-    EXPECT_STREQ(ControlPen::curren_pen, "currenPen");
+    EXPECT_STREQ(ControlPen::kCurrentPenKey, "currenPen");
     ControlPen::setCurrentPen(5);
     EXPECT_EQ(store->getInt("currenPen", -1), 5);
     RateController::setHasRate(true);
@@ -127,8 +127,8 @@ TEST_F(HoldersTest, SectionSettingsCurrentLevelFollowsItsLastLevelUntilSet) {
     SectionSettings::setLastLevel(9);
     EXPECT_EQ(SectionSettings::CurrentLevel(), 9);
     SectionSettings::setCurrentLevel(4);
-    EXPECT_EQ(store->getInt(SectionSettings::CurrentLevelkey, -1), 4);
-    EXPECT_STREQ(SectionSettings::CurrentLevelkey, "CurrentLevelKey");
+    EXPECT_EQ(store->getInt(SectionSettings::CurrentLevelKey, -1), 4);
+    EXPECT_STREQ(SectionSettings::CurrentLevelKey, "CurrentLevelKey");
     EXPECT_EQ(SectionSettings::CurrentLevel(), 4);
     EXPECT_EQ(DataManager::LastLevel(), 1);
     EXPECT_EQ(DataManager::CurrentLevel(), 1);

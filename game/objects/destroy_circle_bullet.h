@@ -6,7 +6,7 @@ namespace carom {
 
 // A shot's blast ring: grows its own circle collider to maxRadius over 0.35 s and is removed
 // 0.15 s after it is full size.
-class DestroyCirrcleBullet : public Component {
+class DestroyCircleBullet : public Component {
 public:
     float maxRadius = 0;
 

@@ -1,4 +1,4 @@
-#include "game/player/change_rotion.h"
+#include "game/player/change_rotation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
-#include "game/player/bazoka_human.h"
+#include "game/player/bazooka_human.h"
 #include "game/player/bullet_human.h"
 #include "game/player/collider_head_bullet.h"
 #include "tests/game/player/player_scene.h"
@@ -25,8 +25,8 @@ constexpr Vec2 kAim{2, 1};
 class AimTest : public PlayerScene {
 protected:
     std::string gun(const char* part = "") const { return std::string(kWeapon) + "/Gun" + part; }
-    std::string bazooka(const char* part = "") const { return std::string(kWeapon) + "/Bazoka" + part; }
-    bool gunSightShown() const { return at(gun("/LazeGun")).activeSelf(); }
+    std::string bazooka(const char* part = "") const { return std::string(kWeapon) + "/Bazooka" + part; }
+    bool gunSightShown() const { return at(gun("/LaserGun")).activeSelf(); }
 
     void shoot(Vec2 aim) {
         press(aim);
@@ -99,22 +99,22 @@ TEST_F(AimTest, AReleaseWithTheGunFiresOneBulletFromTheMuzzleTowardsThePointer) 
 
 TEST_F(AimTest, WithTheBazookaARocketLeavesItsMuzzleAndOneRocketIsCharged) {
     openGates();
-    level->OnBazoka();
+    level->OnBazooka();
     press(kAim);
-    EXPECT_TRUE(at(bazooka("/LazeBazoka")).activeSelf());
+    EXPECT_TRUE(at(bazooka("/LaserBazooka")).activeSelf());
     EXPECT_FALSE(gunSightShown());
     drag(kAim);
-    const Vec2 muzzle = worldOf(bazooka("/HeadBazoka"));
-    const Vec2 along = unit(worldOf(bazooka("/TargetBazokaPos")) - muzzle);
+    const Vec2 muzzle = worldOf(bazooka("/HeadBazooka"));
+    const Vec2 along = unit(worldOf(bazooka("/TargetBazookaPos")) - muzzle);
     heardSound();
     log.clear();
     release(kAim);
 
     ASSERT_EQ(projectiles(), 1);
-    const BazokaHuman& rocket = part<BazokaHuman>(lastProjectile());
+    const BazookaHuman& rocket = part<BazookaHuman>(lastProjectile());
     expectNear(rocket.direction, along, 1e-4f, "direction");
-    EXPECT_EQ(level->countBulletBazoka, 1);
-    EXPECT_EQ(level->countBazokaStar, 1);
+    EXPECT_EQ(level->countBulletBazooka, 1);
+    EXPECT_EQ(level->countBazookaStar, 1);
     EXPECT_EQ(level->countBullet, 5);
     EXPECT_FALSE(log.contains("ban"));
     EXPECT_TRUE(heardSound());
@@ -213,7 +213,7 @@ TEST_F(AimTest, AGrenadeUsesTheLastGunShotAndTheGunIsBackASecondLater) {
     level->countBullet = 1;
     level->OnGrenade();
     press(kAim);
-    EXPECT_TRUE(at(std::string(kWeapon) + "/LazeGrenade").activeSelf());
+    EXPECT_TRUE(at(std::string(kWeapon) + "/LaserGrenade").activeSelf());
     EXPECT_FALSE(gunSightShown());
     drag(kAim);
     release(kAim);
@@ -239,7 +239,7 @@ TEST_F(AimTest, AGrenadeWithoutATemplateIsNotThrownAndCostsNothing) {
     EXPECT_EQ(projectiles(), 0);
     EXPECT_EQ(level->countBullet, 5);
     EXPECT_TRUE(level->isGrenade);
-    EXPECT_FALSE(at(std::string(kWeapon) + "/LazeGrenade").activeSelf());
+    EXPECT_FALSE(at(std::string(kWeapon) + "/LaserGrenade").activeSelf());
 }
 
 TEST_F(AimTest, FacingLeftTheArmTurnsTenDegreesFurtherAndStillFiresAtThePointer) {

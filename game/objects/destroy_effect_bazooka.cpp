@@ -1,4 +1,4 @@
-#include "game/objects/destroy_effect_bazoka.h"
+#include "game/objects/destroy_effect_bazooka.h"
 
 #include "game/objects/blast_growth.h"
 #include "game/objects/timed_removal.h"
@@ -9,7 +9,7 @@ constexpr float kGrowSeconds = 0.15f;
 constexpr float kLingerSeconds = 0.35f;
 }  // namespace
 
-void DestroyEffectBazoka::onStart() {
+void DestroyEffectBazooka::onStart() {
     growBlast(*this, cir, maxRadius, kGrowSeconds, [this] {
         collapseBlast(cir);
         removeAfter(*this, kLingerSeconds);

@@ -13,13 +13,13 @@ class Body;
 // strikes, leaving `effectBoom` under its own parent (the level's projectile holder). A wire it
 // strikes is cut. A rocket that has struck nothing for 9 s has left the level and is removed
 // without a blast.
-class BazokaHuman : public Component {
+class BazookaHuman : public Component {
 public:
     // The entity carrying the rocket's Body.
     EntityHandle rb;
     float speed = 30;
     TemplateRef effectBoom;
-    ClipRef bazokaBoom;
+    ClipRef bazookaBoom;
     Vec2 direction;
 
     // Sets off along `dir` (callers pass it normalised): remembers it and sets the velocity.

@@ -1,4 +1,4 @@
-#include "game/objects/detroy_effect_box.h"
+#include "game/objects/destroy_effect_box.h"
 
 #include "game/objects/timed_removal.h"
 
@@ -7,6 +7,6 @@ namespace {
 constexpr float kLifeSeconds = 0.65f;
 }  // namespace
 
-void DetroyEffectBox::onStart() { removeAfter(*this, kLifeSeconds); }
+void DestroyEffectBox::onStart() { removeAfter(*this, kLifeSeconds); }
 
 }  // namespace carom

@@ -14,21 +14,21 @@ class LevelPlayer;
 // The player's aiming rig: reads the pointer, turns the arm pivot of the player's facing towards
 // it, places the sight's end marker, and on release fires the weapon the level has chosen (a gun
 // bullet, a bazooka rocket or a grenade), charging each shot to the level.
-class ChangeRotion : public Component {
+class ChangeRotation : public Component {
 public:
-    static inline ChangeRotion* instance = nullptr;
+    static inline ChangeRotation* instance = nullptr;
 
     // Set in the template.
-    EntityHandle headGun, targetPos, headBazoka, targetBazokaPos;
-    EntityHandle Target, Pos, PosGun, PosGranade, posTargetGrenade, posTarget;
-    EntityHandle lazeGun, lazeBazoka, lazeGrenade;
+    EntityHandle headGun, targetPos, headBazooka, targetBazookaPos;
+    EntityHandle Target, Pos, PosGun, PosGrenade, posTargetGrenade, posTarget;
+    EntityHandle laserGun, laserBazooka, laserGrenade;
     EntityHandle human, pivotR, pivotL, vPos;
-    // Projectiles: a BulletHuman, a BazokaHuman and a grenade template.
+    // Projectiles: a BulletHuman, a BazookaHuman and a grenade template.
     TemplateRef bullet, rocket, grenade;
     // The muzzle sensors (each with a ColliderHeadBullet) of the gun and the bazooka.
-    EntityHandle collBullet, collBazoka;
+    EntityHandle collBullet, collBazooka;
     // Gun shot, bazooka shot, grenade throw.
-    ClipRef bansung, bazoka, luudan;
+    ClipRef gunShot, bazooka, grenadeThrow;
 
     // State.
     bool isDelay = false;
@@ -55,7 +55,7 @@ private:
     void showSight(EntityHandle sight);
     void cancelAim();
     void releaseGun(LevelPlayer& level);
-    void releaseBazoka(LevelPlayer& level);
+    void releaseBazooka(LevelPlayer& level);
     void releaseGrenade(LevelPlayer& level);
     // A new projectile at the muzzle, under the level's projectile holder; nullptr if none was made.
     Entity* spawn(const TemplateRef& projectile, EntityHandle muzzle, const LevelPlayer& level);

@@ -8,7 +8,7 @@ namespace carom {
 // A rocket's explosion: grows the circle of its child `cir` to maxRadius in 0.15 s, then at once
 // shrinks it to nothing and switches off `cir`'s capsule, so it strikes only while it grows; the
 // picture stays 0.35 s longer before the effect is removed.
-class DestroyEffectBazoka : public Component {
+class DestroyEffectBazooka : public Component {
 public:
     EntityHandle cir;
     float maxRadius = 0;

@@ -5,7 +5,7 @@
 namespace carom {
 
 // Box debris that removes itself 0.65 s after its first frame.
-class DetroyEffectBox : public Component {
+class DestroyEffectBox : public Component {
 public:
     // First frame: schedules the removal.
     void onStart() override;

@@ -1,4 +1,4 @@
-#include "game/objects/detroy_effect_blood.h"
+#include "game/objects/destroy_effect_blood.h"
 
 #include "game/audio/sound_manager.h"
 #include "game/objects/timed_removal.h"
@@ -10,7 +10,7 @@ constexpr float kSoundDelay = 0.3f;
 constexpr float kLifeSeconds = 1.0f;
 }  // namespace
 
-void DetroyEffectBlood::onStart() {
+void DestroyEffectBlood::onStart() {
     TaskUtil::Delay(
         *this,
         [this] {

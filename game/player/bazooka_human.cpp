@@ -1,4 +1,4 @@
-#include "game/player/bazoka_human.h"
+#include "game/player/bazooka_human.h"
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
@@ -13,20 +13,20 @@ namespace {
 constexpr float kLostSeconds = 9;
 }  // namespace
 
-void BazokaHuman::Shoot(Vec2 dir) {
+void BazookaHuman::Shoot(Vec2 dir) {
     direction = dir;
     Entity* e = rb.get();
     if (Body* b = e ? e->getComponent<Body>() : nullptr) b->setVelocity(dir * speed);
 }
 
-void BazokaHuman::onStart() { removeAfter(*this, kLostSeconds); }
+void BazookaHuman::onStart() { removeAfter(*this, kLostSeconds); }
 
-void BazokaHuman::onContactBegin(const Contact& contact) {
+void BazookaHuman::onContactBegin(const Contact& contact) {
     if (Entity* boom = spawnEffect(scene(), effectBoom.path, transform().position())) {
         boom->transform().setRotation(0);
         boom->setParent(entity().parent(), true);
     }
-    if (auto* s = SoundManager::instance) s->PlayAudioClip(bazokaBoom);
+    if (auto* s = SoundManager::instance) s->PlayAudioClip(bazookaBoom);
     scene().destroy(entity());
     if (Entity* other = contact.other.get())
         if (other->compareTag("wire")) scene().destroy(*other);

@@ -6,7 +6,7 @@
 namespace carom {
 
 // A blood mark: its sound 0.3 s after its first frame, gone 1 s after it.
-class DetroyEffectBlood : public Component {
+class DestroyEffectBlood : public Component {
 public:
     ClipRef blood;
 

@@ -8,10 +8,10 @@
 
 namespace carom {
 
-// A process-wide table of named events. EventDispacher<> takes handlers with no argument,
-// EventDispacher<T> and EventDispacher<T, U> one and two; each form has a table of its own.
+// A process-wide table of named events. EventDispatcher<> takes handlers with no argument,
+// EventDispatcher<T> and EventDispatcher<T, U> one and two; each form has a table of its own.
 template <class... Args>
-class EventDispacher {
+class EventDispatcher {
 public:
     using Handler = Callback<Args...>;
 

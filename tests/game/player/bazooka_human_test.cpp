@@ -1,4 +1,4 @@
-#include "game/player/bazoka_human.h"
+#include "game/player/bazooka_human.h"
 
 #include <gtest/gtest.h>
 
@@ -8,28 +8,28 @@
 namespace carom::test {
 namespace {
 
-class BazokaHumanTest : public EffectScene {
+class BazookaHumanTest : public EffectScene {
 protected:
     // A rocket from the game's template under the level's projectile holder, fired along +x.
-    BazokaHuman& fire(Vec2 at) {
-        Entity& e = spawn("Prefabs/BazokaHuman", at, &holder);
+    BazookaHuman& fire(Vec2 at) {
+        Entity& e = spawn("Prefabs/BazookaHuman", at, &holder);
         e.transform().setPosition(at);
         e.transform().setRotation(90);
-        auto& rocket = part<BazokaHuman>(e);
+        auto& rocket = part<BazookaHuman>(e);
         rocket.Shoot({1, 0});
         return rocket;
     }
     Entity& holder = scene.createEntity("parentBullet");
 };
 
-TEST_F(BazokaHumanTest, ItExplodesAtItsFirstContactUnderTheProjectileHolder) {
+TEST_F(BazookaHumanTest, ItExplodesAtItsFirstContactUnderTheProjectileHolder) {
     block("Stone", "stone", {3, 0}, {0.4f, 3});
-    BazokaHuman& rocket = fire({0, 0});
+    BazookaHuman& rocket = fire({0, 0});
     EntityHandle shot = rocket.entity().handle();
     heardSound();
     ASSERT_GT(ticksUntilGone(shot, 60), 0);
     EXPECT_TRUE(heardSound());
-    Entity* boom = holder.findChild("effectBazoka");
+    Entity* boom = holder.findChild("effectBazooka");
     ASSERT_NE(boom, nullptr);
     EXPECT_NEAR(boom->transform().position().x, 3 - 0.2f - 0.3f, 0.05f);  // the rocket against the stone
     EXPECT_NEAR(boom->transform().position().y, 0, 1e-4);
@@ -37,26 +37,26 @@ TEST_F(BazokaHumanTest, ItExplodesAtItsFirstContactUnderTheProjectileHolder) {
     EXPECT_TRUE(scene.find("Stone"));
 }
 
-TEST_F(BazokaHumanTest, TwoThingsStruckAtOnceMakeOneBlast) {
+TEST_F(BazookaHumanTest, TwoThingsStruckAtOnceMakeOneBlast) {
     block("Upper", "stone", {2, 0.5f}, {1, 1});
     block("Lower", "stone", {2, -0.5f}, {1, 1});
-    BazokaHuman& rocket = fire({0, 0});
+    BazookaHuman& rocket = fire({0, 0});
     EXPECT_GT(ticksUntilGone(rocket.entity().handle(), 60), 0);
     run(1);
-    EXPECT_EQ(countNamed("effectBazoka"), 1);
+    EXPECT_EQ(countNamed("effectBazooka"), 1);
 }
 
-TEST_F(BazokaHumanTest, AWireItStrikesIsCutAsItExplodes) {
+TEST_F(BazookaHumanTest, AWireItStrikesIsCutAsItExplodes) {
     Entity& wire = block("Wire", "wire", {2, 0}, {0.05f, 2});
     EntityHandle cut = wire.handle();
-    BazokaHuman& rocket = fire({0, 0});
+    BazookaHuman& rocket = fire({0, 0});
     EntityHandle shot = rocket.entity().handle();
     EXPECT_GT(ticksUntilGone(shot, 60), 0);
     EXPECT_FALSE(cut);
-    EXPECT_EQ(countNamed("effectBazoka"), 1);
+    EXPECT_EQ(countNamed("effectBazooka"), 1);
 }
 
-TEST_F(BazokaHumanTest, ItsBlastReachesWhatIsNearOnceAndNotWhatIsFar) {
+TEST_F(BazookaHumanTest, ItsBlastReachesWhatIsNearOnceAndNotWhatIsFar) {
     block("Wall", "wall", {3, 0}, {0.4f, 6});
     Entity& near = scene.createEntity("Near");
     near.setTag("enemy");
@@ -75,19 +75,19 @@ TEST_F(BazokaHumanTest, ItsBlastReachesWhatIsNearOnceAndNotWhatIsFar) {
     EXPECT_EQ(nearSaw.count("overlap begin", "cir"), 1);
     EXPECT_EQ(nearSaw.count("overlap end", "cir"), 1);  // the blast collapses after its growth
     EXPECT_EQ(farSaw.count("overlap begin", "cir"), 0);
-    EXPECT_EQ(countNamed("effectBazoka"), 0);  // gone by now
+    EXPECT_EQ(countNamed("effectBazooka"), 0);  // gone by now
 }
 
-TEST_F(BazokaHumanTest, WithoutItsBlastTemplateItStillEndsAtItsFirstContact) {
+TEST_F(BazookaHumanTest, WithoutItsBlastTemplateItStillEndsAtItsFirstContact) {
     block("Stone", "stone", {2, 0}, {0.4f, 3});
-    BazokaHuman& rocket = fire({0, 0});
+    BazookaHuman& rocket = fire({0, 0});
     rocket.effectBoom = {"Effect/noSuchBlast"};
     EXPECT_GT(ticksUntilGone(rocket.entity().handle(), 60), 0);
     EXPECT_TRUE(holder.children().empty());
 }
 
-TEST_F(BazokaHumanTest, ARocketLostOutsideTheLevelIsRemovedQuietlyAfterNineSeconds) {
-    BazokaHuman& rocket = fire({0, 0});
+TEST_F(BazookaHumanTest, ARocketLostOutsideTheLevelIsRemovedQuietlyAfterNineSeconds) {
+    BazookaHuman& rocket = fire({0, 0});
     EntityHandle shot = rocket.entity().handle();
     run(1);
     heardSound();

@@ -1,4 +1,4 @@
-#include "game/player/change_rotion.h"
+#include "game/player/change_rotation.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
-#include "game/player/bazoka_human.h"
+#include "game/player/bazooka_human.h"
 #include "game/player/bullet_human.h"
 #include "game/player/collider_head_bullet.h"
 #include "game/player/human_move.h"
@@ -61,26 +61,26 @@ float degreesOf(Vec2 d) { return std::atan2(d.y, d.x) * kRadToDeg; }
 
 }  // namespace
 
-void ChangeRotion::onCreated() { instance = this; }
+void ChangeRotation::onCreated() { instance = this; }
 
-void ChangeRotion::onRemoved() {
+void ChangeRotation::onRemoved() {
     if (instance == this) instance = nullptr;
 }
 
-void ChangeRotion::onStart() {
+void ChangeRotation::onStart() {
     v = {1, 1, 1};
     TaskUtil::Delay(
         *this, [this] { isDelay = true; }, kStartDelay);
 }
 
-bool ChangeRotion::gateOpen(const LevelPlayer& level) const {
+bool ChangeRotation::gateOpen(const LevelPlayer& level) const {
     const HumanMove* man = HumanMove::instance;
     const MainHomeScene* screen = MainHomeScene::instance;
     return isDelay && level.isAudio && !level.isPlay && !(man && man->isMove) && !Games::GamePause::gamePaused() &&
            !(screen && (screen->isDie || screen->isMove || screen->playBlocked()));
 }
 
-void ChangeRotion::onUpdate() {
+void ChangeRotation::onUpdate() {
     LevelPlayer* level = MainHomeController::currentLevel();
     const Input* input = scene().findSystem<Input>();
     if (!level || !input) return;
@@ -96,67 +96,67 @@ void ChangeRotion::onUpdate() {
     if (input->pointerHeld()) hold(*level, *input);
 }
 
-void ChangeRotion::cancelAim() {
+void ChangeRotation::cancelAim() {
     isTest = false;
-    for (EntityHandle sight : {lazeGun, lazeBazoka, lazeGrenade, Target}) setShown(sight, false);
+    for (EntityHandle sight : {laserGun, laserBazooka, laserGrenade, Target}) setShown(sight, false);
 }
 
-void ChangeRotion::showSight(EntityHandle sight) {
-    setShown(lazeGun, sight == lazeGun);
-    setShown(lazeBazoka, sight == lazeBazoka);
-    setShown(lazeGrenade, sight == lazeGrenade);
+void ChangeRotation::showSight(EntityHandle sight) {
+    setShown(laserGun, sight == laserGun);
+    setShown(laserBazooka, sight == laserBazooka);
+    setShown(laserGrenade, sight == laserGrenade);
     Entity* marker = Target.get();
     if (!marker) return;
-    if (sight != lazeGrenade) {
+    if (sight != laserGrenade) {
         marker->setParent(sight.get(), true);
         marker->transform().setLocalPosition({});
     }
     marker->setActive(true);
 }
 
-void ChangeRotion::press(const LevelPlayer& level) {
+void ChangeRotation::press(const LevelPlayer& level) {
     if (level.isGun)
-        showSight(lazeGun);
-    else if (level.isBazoka)
-        showSight(lazeBazoka);
+        showSight(laserGun);
+    else if (level.isBazooka)
+        showSight(laserBazooka);
     else if (level.isGrenade)
-        showSight(lazeGrenade);
+        showSight(laserGrenade);
     isTest = true;
 }
 
 // Three checks one after the other, each on the level's flags as they stand then.
-void ChangeRotion::release(LevelPlayer& level) {
+void ChangeRotation::release(LevelPlayer& level) {
     isTest = false;
     if (level.isGun) releaseGun(level);
-    if (level.isBazoka) releaseBazoka(level);
+    if (level.isBazooka) releaseBazooka(level);
     if (level.isGrenade) releaseGrenade(level);
 }
 
-void ChangeRotion::releaseGun(LevelPlayer& level) {
-    setShown(lazeGun, false);
+void ChangeRotation::releaseGun(LevelPlayer& level) {
+    setShown(laserGun, false);
     setShown(Target, false);
-    if (!level.Bullett() || muzzleInWall(collBullet) || !canMake(bullet)) return;
+    if (!level.Bullet() || muzzleInWall(collBullet) || !canMake(bullet)) return;
     Log::line("ban");
-    play(bansung);
+    play(gunShot);
     level.ChangeBullet();
     fire(bullet, headGun, targetPos, level);
 }
 
-void ChangeRotion::releaseBazoka(LevelPlayer& level) {
-    setShown(lazeBazoka, false);
+void ChangeRotation::releaseBazooka(LevelPlayer& level) {
+    setShown(laserBazooka, false);
     setShown(Target, false);
-    if (!level.BullettBazoka() || muzzleInWall(collBazoka) || !canMake(rocket)) return;
-    play(bazoka);
-    level.ChangeBulletBazoka();
-    fire(rocket, headBazoka, targetBazokaPos, level);
+    if (!level.BulletBazooka() || muzzleInWall(collBazooka) || !canMake(rocket)) return;
+    play(bazooka);
+    level.ChangeBulletBazooka();
+    fire(rocket, headBazooka, targetBazookaPos, level);
 }
 
 // A grenade is charged to the gun's ammunition, and the weapon goes back to the gun a second later.
-void ChangeRotion::releaseGrenade(LevelPlayer& level) {
-    setShown(lazeGrenade, false);
+void ChangeRotation::releaseGrenade(LevelPlayer& level) {
+    setShown(laserGrenade, false);
     setShown(Target, false);
-    if (!level.Bullett() || !canMake(grenade)) return;
-    play(luudan);
+    if (!level.Bullet() || !canMake(grenade)) return;
+    play(grenadeThrow);
     level.ChangeBullet();
     Entity* thrown = spawn(grenade, headGun, level);
     if (Transform* aim = transformOf(posTargetGrenade); thrown && aim)
@@ -167,7 +167,7 @@ void ChangeRotion::releaseGrenade(LevelPlayer& level) {
         *this,
         [] {
             if (LevelPlayer* l = MainHomeController::currentLevel()) {
-                l->isBazoka = false;
+                l->isBazooka = false;
                 l->isGrenade = false;
                 l->OnGun();
             }
@@ -176,7 +176,7 @@ void ChangeRotion::releaseGrenade(LevelPlayer& level) {
     if (thrown) thrown->transform().setRotation(degreesOf(diffBullet) - 90);
 }
 
-Entity* ChangeRotion::spawn(const TemplateRef& projectile, EntityHandle muzzle, const LevelPlayer& level) {
+Entity* ChangeRotation::spawn(const TemplateRef& projectile, EntityHandle muzzle, const LevelPlayer& level) {
     Transform* from = transformOf(muzzle);
     Assets* assets = Assets::current();
     Entity* shot = from && assets ? assets->instantiate(scene(), projectile.path) : nullptr;
@@ -187,7 +187,7 @@ Entity* ChangeRotion::spawn(const TemplateRef& projectile, EntityHandle muzzle, 
     return shot;
 }
 
-void ChangeRotion::fire(const TemplateRef& projectile, EntityHandle muzzle, EntityHandle ahead,
+void ChangeRotation::fire(const TemplateRef& projectile, EntityHandle muzzle, EntityHandle ahead,
                         const LevelPlayer& level) {
     Transform* from = transformOf(muzzle);
     Transform* to = transformOf(ahead);
@@ -197,10 +197,10 @@ void ChangeRotion::fire(const TemplateRef& projectile, EntityHandle muzzle, Enti
     if (!shot) return;
     shot->transform().setRotation(degreesOf(d) + 90);
     if (BulletHuman* b = shot->getComponent<BulletHuman>()) b->Shoot(d.normalized());
-    if (BazokaHuman* r = shot->getComponent<BazokaHuman>()) r->Shoot(d.normalized());
+    if (BazookaHuman* r = shot->getComponent<BazookaHuman>()) r->Shoot(d.normalized());
 }
 
-void ChangeRotion::hold(const LevelPlayer& level, const Input& input) {
+void ChangeRotation::hold(const LevelPlayer& level, const Input& input) {
     const Camera* camera = Camera::main(scene());
     if (!camera) return;
     const Vec2 pointer = input.pointerPosition();
@@ -216,10 +216,10 @@ void ChangeRotion::hold(const LevelPlayer& level, const Input& input) {
             marker->setPosition(rest->position());
         }
     } else if (isTest) {
-        Transform* rest = transformOf(PosGranade);
+        Transform* rest = transformOf(PosGrenade);
         Transform* to = pos && pos->localPosition().y <= kLongDragGrenade ? pos : rest;
         if (marker && to) marker->setPosition(to->position());
-        if (Transform* sight = transformOf(lazeGrenade)) {
+        if (Transform* sight = transformOf(laserGrenade)) {
             const Vec3 s = sight->localScale();
             v.y = s.y;
             if (s.y < 0) {
@@ -235,7 +235,7 @@ void ChangeRotion::hold(const LevelPlayer& level, const Input& input) {
 // Facing left the pivot turns 10 degrees further and the weapons sit at -80 instead of -90 in it;
 // the player template's left shoulder is set to take those back, so either way the weapon points
 // at the pointer.
-void ChangeRotion::turnArm() {
+void ChangeRotation::turnArm() {
     const Transform* man = transformOf(human);
     if (!man) return;
     const bool right = man->localScale().x > 0;

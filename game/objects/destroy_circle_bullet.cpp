@@ -1,4 +1,4 @@
-#include "game/objects/destroy_cirrcle_bullet.h"
+#include "game/objects/destroy_circle_bullet.h"
 
 #include "engine/core/entity.h"
 #include "game/objects/blast_growth.h"
@@ -10,7 +10,7 @@ constexpr float kGrowSeconds = 0.35f;
 constexpr float kHoldSeconds = 0.15f;
 }  // namespace
 
-void DestroyCirrcleBullet::onStart() {
+void DestroyCircleBullet::onStart() {
     growBlast(*this, entity().handle(), maxRadius, kGrowSeconds,
               [this] { removeAfter(*this, kHoldSeconds); });
 }
