@@ -23,7 +23,7 @@ namespace {
 using test::GameScreen;
 namespace paths = test::paths;
 
-const std::filesystem::path kHere = std::filesystem::path(__FILE__).parent_path();
+const std::filesystem::path kHere = std::filesystem::path(CAROM_SOURCE_DIR) / "tests/engine/render";
 
 // Away from text: a pixel counts as visibly off when one of its channels is this far from the
 // reference. The frame may drift this much on average, and only this share of its pixels may be

@@ -69,8 +69,7 @@ bool GameScreen::runUntilDecided(int limit) {
 }
 
 std::string solutionOf(int level) {
-    // tests/levels, beside this file's folder.
-    const std::filesystem::path levels = std::filesystem::path(__FILE__).parent_path() / "../../levels";
+    const std::filesystem::path levels = std::filesystem::path(CAROM_SOURCE_DIR) / "tests/levels";
     return (levels / ("Level_" + std::to_string(level) + ".replay")).string();
 }
 
