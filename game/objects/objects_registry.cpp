@@ -1,6 +1,7 @@
 #include "game/objects/objects_registry.h"
 
 #include "engine/assets/registry.h"
+#include "game/objects/breakables_registry.h"
 #include "game/objects/bullet_face.h"
 #include "game/objects/destroy_circle_bullet.h"
 #include "game/objects/destroy_effect.h"
@@ -49,6 +50,7 @@ void registerTimedEffects(ComponentRegistry& registry) {
 void registerObjectComponents(ComponentRegistry& registry) {
     registerBlasts(registry);
     registerTimedEffects(registry);
+    registerBreakables(registry);
 }
 
 }  // namespace carom

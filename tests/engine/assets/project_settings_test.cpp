@@ -92,16 +92,19 @@ TEST(ProjectSettings, TheGamesSettingsNameEveryLayerItUses) {
     EXPECT_TRUE(errors.empty());
     for (const char* name :
          {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "DontDraw", "Player", "Enemy",
-          "Bullet", "BulletEnemy", "Wall", "Box", "Effect", "Trigger", "EnemyArm"}) {
+          "Bullet", "BulletEnemy", "Wall", "Box", "Effect", "Trigger", "EnemyArm", "Brick"}) {
         int layer = s.layers().nameToLayer(name);
         EXPECT_GE(layer, 0) << name;
         // Physics filters hold 16 category bits.
         EXPECT_LT(layer, 16) << name;
     }
-    // An enemy's outstretched arm and gun meet only the player's shots and the blasts; every other
-    // named pair meets.
+    // An enemy's outstretched arm and gun meet only the player's shots and the blasts; the player's
+    // shots pass into bricks (the bricks' triggers see them); every other named pair meets.
     const int arm = s.layers().nameToLayer("EnemyArm");
+    const int brick = s.layers().nameToLayer("Brick");
+    const int bullet = s.layers().nameToLayer("Bullet");
     const auto meets = [&](int a, int b) {
+        if ((a == brick && b == bullet) || (a == bullet && b == brick)) return false;
         if (a != arm && b != arm) return true;
         const std::string& other = s.layers().name(a == arm ? b : a);
         return other == "Bullet" || other == "Effect";

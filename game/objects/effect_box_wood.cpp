@@ -1,0 +1,35 @@
+#include "game/objects/effect_box_wood.h"
+
+#include "engine/core/entity.h"
+#include "game/objects/breakable.h"
+#include "game/util/task_util.h"
+
+namespace carom {
+namespace {
+constexpr const char* kDebris = "Effect/Fx_box";
+constexpr float kBlastDelaySeconds = 0.1f;
+}  // namespace
+
+void EffectBoxWood::onContactBegin(const Contact& contact) {
+    Entity* other = contact.other.get();
+    if (!other) return;
+    if (other->compareTag("bullet")) breakByBullet();
+    if (other->compareTag("eTNT"))
+        TaskUtil::Delay(
+            *this, [this] { breakByBlast(); }, kBlastDelaySeconds);
+}
+
+void EffectBoxWood::breakByBullet() {
+    playThroughSoundManager(breakSound);
+    if (isWire)
+        if (Entity* w = wires.get()) w->setActive(false);
+    breakProp(*this, kDebris, transform().position(), true);
+}
+
+void EffectBoxWood::breakByBlast() {
+    playThroughSoundManager(breakSound);
+    const Entity* at = Pos.get();
+    breakProp(*this, kDebris, at ? at->transform().position() : transform().position(), false);
+}
+
+}  // namespace carom
