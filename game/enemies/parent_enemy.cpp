@@ -18,6 +18,7 @@
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
+#include "game/objects/max_collision.h"
 #include "game/objects/spawn_effect.h"
 #include "game/player/human_move.h"
 #include "game/util/task_util.h"
@@ -61,11 +62,6 @@ void playClip(const ClipRef& clip) {
 
 void playDie() {
     if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(s->die);
-}
-
-// The striking body's energy as it was when the contact began, before the blow slowed it.
-float blowEnergy(const Contact& contact) {
-    return 0.5f * contact.otherMass * contact.otherVelocity.sqrLength();
 }
 
 }  // namespace
@@ -280,7 +276,7 @@ void ParentEnemy::fadeSight(float alpha) {
 
 void ParentEnemy::EnemyHitDie(const Contact& contact, float threshold) {
     if (isEnemyDie) return;
-    if (blowEnergy(contact) > threshold) {
+    if (MaxCollision::KineticEnergy(contact) > threshold) {
         fullDeath();
         return;
     }

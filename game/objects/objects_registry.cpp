@@ -6,13 +6,14 @@
 #include "game/objects/destroy_circle_bullet.h"
 #include "game/objects/destroy_effect.h"
 #include "game/objects/destroy_effect_bazooka.h"
+#include "game/objects/destroy_effect_blood.h"
+#include "game/objects/destroy_effect_box.h"
 #include "game/objects/destroy_grenade.h"
 #include "game/objects/destroy_obj.h"
 #include "game/objects/destroy_tnt.h"
-#include "game/objects/destroy_effect_blood.h"
-#include "game/objects/destroy_effect_box.h"
 #include "game/objects/effect_bullet.h"
 #include "game/objects/effect_fade.h"
+#include "game/objects/explosives_registry.h"
 
 namespace carom {
 namespace {
@@ -51,6 +52,7 @@ void registerObjectComponents(ComponentRegistry& registry) {
     registerBlasts(registry);
     registerTimedEffects(registry);
     registerBreakables(registry);
+    registerExplosives(registry);
 }
 
 }  // namespace carom

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/assets/refs.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace carom {
+
+// A TNT crate that goes off when it falls more than 3 units onto a wall, when a crate, box or stone
+// strikes it hard, when an enemy, the player or a bullet touches it, and when a blast reaches it.
+// While the player holds a move button nothing sets it off.
+class TNT : public Component {
+public:
+    TemplateRef effectTNT;
+    // A rope the crate hangs from, hidden when it goes off; may be none.
+    EntityHandle wire;
+    // (0, the crate's height on its first frame).
+    Vec2 vPos;
+    // (0, the height of the last wall contact point).
+    Vec2 vCol;
+    // The height of the last fall onto a wall.
+    float dist = 0;
+
+    // First frame: remembers the starting height.
+    void onStart() override;
+    // Tests the other side's tag in a fixed order; each test that passes sets the crate off.
+    void onContactBegin(const Contact& contact) override;
+
+private:
+    void setOff();
+};
+
+}  // namespace carom
