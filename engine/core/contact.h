@@ -27,6 +27,9 @@ struct Contact {
 struct Overlap {
     EntityHandle other;
     EntityHandle otherBody;
+    // This side's collider is a trigger. False when a solid collider of this side lies in the
+    // other side's trigger: a lift tells its own stop zone from the player's trigger on its deck.
+    bool ownTrigger = false;
 };
 
 }  // namespace carom

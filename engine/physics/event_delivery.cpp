@@ -59,6 +59,7 @@ void deliverTo(const PhysicsEvent& e, const PhysicsEventSide& self, const Physic
     Overlap o;
     o.other = other.collider;
     o.otherBody = other.body;
+    o.ownTrigger = self.trigger;
     const bool begin = e.isBegin();
     callSide(self, [&](Component& comp) { begin ? comp.onOverlapBegin(o) : comp.onOverlapEnd(o); });
 }
@@ -68,6 +69,7 @@ void deliverTo(const PhysicsEvent& e, const PhysicsEventSide& self, const Physic
 PhysicsEventSide sideOf(const Collider& collider) {
     PhysicsEventSide side;
     side.collider = collider.entity().handle();
+    side.trigger = collider.isTrigger();
     if (const Body* body = collider.attachedBody()) {
         side.body = body->entity().handle();
         side.velocity = body->velocity();

@@ -19,6 +19,8 @@ struct PhysicsEventSide {
     // collision's response; an overlap end: when the overlap began); zero without a Body.
     Vec2 velocity;
     float mass = 0;
+    // The collider is a trigger.
+    bool trigger = false;
 };
 
 // A contact or overlap begin or end between two colliders, as gathered during a step (or while

@@ -14,6 +14,7 @@
 #include "game/objects/effect_bullet.h"
 #include "game/objects/effect_fade.h"
 #include "game/objects/explosives_registry.h"
+#include "game/objects/movers_registry.h"
 
 namespace carom {
 namespace {
@@ -53,6 +54,7 @@ void registerObjectComponents(ComponentRegistry& registry) {
     registerTimedEffects(registry);
     registerBreakables(registry);
     registerExplosives(registry);
+    registerMovers(registry);
 }
 
 }  // namespace carom

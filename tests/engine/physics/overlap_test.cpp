@@ -80,6 +80,29 @@ TEST(Overlaps, TwoTriggersOverlapAndAStaticPairWithoutBodiesDoesNot) {
     EXPECT_EQ(onZone.count("overlap begin", "Rock"), 0);  // neither side has a Body
 }
 
+// A deck with a solid top and a trigger zone of its own: the deck tells an overlap in its own zone
+// from a visitor's trigger lying on its solid top.
+TEST(Overlaps, EachSideKnowsWhetherItsOwnColliderIsTheTrigger) {
+    PhysicsScene s;
+    Entity& deck = s.body("Deck", {0, 0}, BodyType::Kinematic);
+    deck.addComponent<BoxCollider>().setSize({2, 0.2f});
+    Entity& zone = s.scene.createEntity("Zone", &deck);
+    zone.transform().setLocalPosition({3, 0, 0});
+    zone.addComponent<BoxCollider>().setTrigger(true);
+    Listener& onDeck = s.listen(deck);
+    Entity& visitor = sensor(s, {0, 0}, BodyType::Dynamic);
+    Listener& onVisitor = s.listen(visitor);
+    s.run(1);
+    ASSERT_EQ(onDeck.count("overlap begin", "Muzzle"), 1);
+    EXPECT_FALSE(onDeck.first("overlap begin").ownTrigger);
+    EXPECT_TRUE(onVisitor.first("overlap begin").ownTrigger);
+    visitor.transform().setPosition({3, 0});
+    s.run(1);
+    ASSERT_EQ(onDeck.count("overlap begin", "Muzzle"), 2);
+    EXPECT_TRUE(onDeck.seen.back().ownTrigger);
+    EXPECT_FALSE(onDeck.first("overlap end").ownTrigger);  // the end of the first overlap keeps its side
+}
+
 TEST(Overlaps, ABodyThatIsNotSimulatedHasNoOverlaps) {
     PhysicsScene s;
     Entity& zone = s.wall("Zone", {0, 0}, {2, 2});

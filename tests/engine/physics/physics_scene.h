@@ -23,6 +23,7 @@ struct Seen {
     std::string otherCollider;
     std::uint64_t tick = 0;
     Contact contact;
+    bool ownTrigger = false;  // overlaps: Overlap::ownTrigger
 };
 
 // Writes down every contact and overlap its entity receives.
@@ -30,8 +31,12 @@ class Listener : public Component {
 public:
     void onContactBegin(const Contact& c) override { note("contact begin", c.other, c.otherCollider, &c); }
     void onContactEnd(const Contact& c) override { note("contact end", c.other, c.otherCollider, &c); }
-    void onOverlapBegin(const Overlap& o) override { note("overlap begin", o.other, o.otherBody, nullptr); }
-    void onOverlapEnd(const Overlap& o) override { note("overlap end", o.other, o.otherBody, nullptr); }
+    void onOverlapBegin(const Overlap& o) override {
+        note("overlap begin", o.other, o.otherBody, nullptr, o.ownTrigger);
+    }
+    void onOverlapEnd(const Overlap& o) override {
+        note("overlap end", o.other, o.otherBody, nullptr, o.ownTrigger);
+    }
 
     int count(const std::string& what) const {
         int n = 0;
@@ -57,8 +62,10 @@ public:
     std::vector<Seen> seen;
 
 private:
-    void note(const char* what, const EntityHandle& other, const EntityHandle& second, const Contact* c) {
+    void note(const char* what, const EntityHandle& other, const EntityHandle& second, const Contact* c,
+              bool ownTrigger = false) {
         Seen s;
+        s.ownTrigger = ownTrigger;
         s.what = what;
         s.other = other ? other->name() : "<gone>";
         s.otherCollider = second ? second->name() : "";
