@@ -1,10 +1,12 @@
 // The `carom` command: plays the game, and hosts the checking tools.
 #include <CLI/CLI.hpp>
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "app/number_check.h"
 #include "app/play.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/registry.h"
@@ -45,11 +47,11 @@ void applyStart(const StartOptions& start) {
 // `carom soak --seed S --minutes M --ads on|off|switching`.
 CLI::App* addSoak(CLI::App& app, carom::SoakOptions& options) {
     CLI::App* soak = app.add_subcommand("soak", "play random input headless and report stuck states");
-    soak->add_option("--seed", options.seed, "the random player's seed");
+    soak->add_option("--seed", options.seed, "the random player's seed")
+        ->check(carom::wholeNumber("a seed", 0, std::numeric_limits<std::uint32_t>::max()));
+    // A week of game time at most: far more than any soak needs, and a number of ticks that fits.
     soak->add_option("--minutes", options.minutes, "minutes of game time to play")
-        ->check([](const std::string& text) {
-            return std::strtod(text.c_str(), nullptr) > 0 ? std::string{} : "must be more than 0: " + text;
-        });
+        ->check(carom::positiveNumber("a number of minutes", 7 * 24 * 60));
     soak->add_option_function<std::string>(
             "--ads",
             [&options](const std::string& ads) {
@@ -61,6 +63,20 @@ CLI::App* addSoak(CLI::App& app, carom::SoakOptions& options) {
     return soak;
 }
 
+// The log goes to its file, and to stderr as `verbose` asks. A file that cannot be written costs
+// the run its log, not the run.
+void startLog(const std::string& logPath, bool verbose) {
+    carom::Log::setEcho(verbose ? carom::Log::Echo::Everything : carom::Log::Echo::Errors);
+    const std::string path = logPath.empty() ? carom::defaultLogPath() : logPath;
+    if (std::string why; !carom::Log::openFile(path, why))
+        carom::Log::error("cannot open log file: " + path + " (" + why + "); this run keeps no log");
+}
+
+// Every mistake on the command line is one line on stderr.
+std::string oneLine(const CLI::App*, const CLI::Error& error) {
+    return std::string(error.what()) + " (carom --help lists the options)\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,12 +84,17 @@ int main(int argc, char** argv) {
     carom::PlayOptions play;
     StartOptions start;
     std::string logPath;
+    bool verbose = false;
     std::string assetDir = carom::Assets::defaultRoot().string();
     carom::addPlayOptions(app, play);
-    app.add_option("--level", start.level, "start on this level (1 to 50)")->check(CLI::Range(1, 50));
+    app.add_option("--level", start.level, "start on this level")
+        ->check(carom::wholeNumber("a level", 1, carom::DataManager::TotalLevel));
     app.add_flag("--unlock-all", start.unlockAll, "open every level");
     app.add_flag("--no-ads", start.noAds, "switch advertising off");
-    app.add_option("--log", logPath, "also write the log to this file");
+    app.add_option("--log", logPath,
+                   "write the log to this file instead of $XDG_STATE_HOME/carom/carom.log (the run before "
+                   "is kept as FILE.1)");
+    app.add_flag("--verbose", verbose, "also print every log line on standard error");
     app.add_option("--assets", assetDir, "the asset folder")->check(CLI::ExistingDirectory);
     // Options of the command also work after a subcommand ("carom check-assets --assets DIR").
     app.fallthrough();
@@ -83,19 +104,18 @@ int main(int argc, char** argv) {
     std::string sandboxScene;
     int sandboxTicks = 120;
     sandbox->add_option("--scene", sandboxScene, "the scene template, under the asset root")->required();
-    sandbox->add_option("--ticks", sandboxTicks, "ticks to run")->check(CLI::NonNegativeNumber);
+    sandbox->add_option("--ticks", sandboxTicks, "ticks to run")
+        ->check(carom::wholeNumber("a number of ticks", 0, carom::kMostTicks));
     CLI::App* checkLevels = app.add_subcommand("check-levels", "replay every recorded level solution headless");
     std::string solutions = CAROM_LEVEL_SOLUTIONS;
     checkLevels->add_option("--solutions", solutions, "the folder of *.replay solutions")
         ->check(CLI::ExistingDirectory);
     carom::SoakOptions soakOptions;
     CLI::App* soak = addSoak(app, soakOptions);
+    app.failure_message(oneLine);
     CLI11_PARSE(app, argc, argv);
 
-    if (!logPath.empty() && !carom::Log::openFile(logPath)) {
-        carom::Log::line("cannot open log file: " + logPath);
-        return 1;
-    }
+    startLog(logPath, verbose);
     carom::ComponentRegistry registry;
     carom::registerAllComponents(registry);
     if (*checkAssets) return carom::checkAssets(assetDir, registry, std::cout) == 0 ? 0 : 1;
@@ -107,9 +127,9 @@ int main(int argc, char** argv) {
     carom::Assets::setCurrent(&assets);
     // A level that is not there is refused before anything is stored.
     if (start.level > 0 && !carom::LevelCatalog::loads(start.level)) {
-        carom::Log::line("--level " + std::to_string(start.level) + ": " + carom::LevelCatalog::pathOf(start.level) +
-                         " is missing or broken; the levels here are 1 to " +
-                         std::to_string(carom::LevelCatalog::last()));
+        carom::Log::error(
+            "--level " + std::to_string(start.level) + ": " + carom::LevelCatalog::pathOf(start.level) +
+            " is missing or broken; the levels here are 1 to " + std::to_string(carom::LevelCatalog::last()));
         carom::Assets::setCurrent(nullptr);
         return 1;
     }

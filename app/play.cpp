@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/number_check.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/registry.h"
 #include "engine/audio/audio_device.h"
@@ -45,7 +46,7 @@ void captureSound() { AudioDevice::reopen(AudioDevice::Output::Loopback).setCapt
 
 bool writeSound(const std::string& path) {
     if (!writeWav(AudioDevice::shared().capturedClip(), path)) {
-        Log::line("cannot write sound " + path);
+        Log::error("cannot write sound " + path);
         return false;
     }
     Log::line("wrote sound " + path);
@@ -62,7 +63,7 @@ bool levelFailed() {
     const int level = tried ? controller->CurrentLevelID : LevelCatalog::nearest(DataManager::CurrentLevel());
     // A level not tried yet logs its own errors here.
     if (!tried && LevelCatalog::loads(level)) return false;
-    Log::line("headless run: " + LevelCatalog::pathOf(level) + " did not load");
+    Log::error("headless run: " + LevelCatalog::pathOf(level) + " did not load");
     return true;
 }
 
@@ -74,15 +75,15 @@ int play(const PlayOptions& o, Assets& assets) {
     bool opened = o.headless ? app.openHeadless(o.width, o.height)
                              : app.openWindow({o.width, o.height, "Carom", o.renderer});
     if (!opened) {
-        Log::line(o.headless ? "cannot draw headless" : "cannot open a window (try --headless)");
+        Log::error(o.headless ? "cannot draw headless" : "cannot open a window (try --headless)");
         return 1;
     }
     if (auto refused = AssetRoot::refusal(o.scene)) {
-        Log::line(AssetRoot::refusedMessage(o.scene, *refused));
+        Log::error(AssetRoot::refusedMessage(o.scene, *refused));
         return 1;
     }
     if (!assets.exists(o.scene)) {
-        Log::line("scene template not found: " + o.scene);
+        Log::error("scene template not found: " + o.scene);
         return 1;
     }
     if (!o.audioOut.empty()) captureSound();
@@ -111,7 +112,7 @@ int play(const PlayOptions& o, Assets& assets) {
 void addPlayOptions(CLI::App& app, PlayOptions& o) {
     app.add_flag("--headless", o.headless, "run without a window, as fast as possible");
     app.add_option("--ticks", o.ticks, "ticks of 1/60 s to run before stopping (headless default 600)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(wholeNumber("a number of ticks", 0, kMostTicks));
     app.add_option("--screenshot", o.screenshot, "write a PNG of the frame after the ticks");
     app.add_option_function<std::string>(
            "--window",

@@ -10,6 +10,9 @@ class App;
 
 namespace carom {
 
+// The most ticks a run may be asked for: over four hours of game time.
+constexpr int kMostTicks = 1000000;
+
 // What `carom` plays and how.
 struct PlayOptions {
     bool headless = false;

@@ -143,6 +143,8 @@ int checkLevels(const std::filesystem::path& root, const ComponentRegistry& regi
     }
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
     for (const LevelSolution& s : all) {
+        // The replay's own lines follow in the log; this one says which level they belong to.
+        Log::line("check-levels: " + s.file.string());
         LevelResult r = playSolution(root, registry, s);
         const bool ok = r.won == s.won && (!s.won || r.stars == s.stars) && (s.won || r.lost);
         out << "Level " << s.level << ": " << (r.won ? "won" : r.lost ? "lost" : "undecided");

@@ -37,7 +37,7 @@ LevelResult playSolution(const std::filesystem::path& assetRoot, const Component
                          const LevelSolution& solution);
 
 // Replays every "*.replay" file in `solutions` and prints one line per level: won or not, the
-// stars, the ticks it took. Returns the number of levels that missed their expected outcome, or
+// stars, the ticks it took. The replays' own lines go to the log, each after a line naming its file. Returns the number of levels that missed their expected outcome, or
 // 1 (with a line naming the folder) when the folder holds no solution at all.
 int checkLevels(const std::filesystem::path& assetRoot, const ComponentRegistry& registry,
                 const std::filesystem::path& solutions, std::ostream& out);

@@ -32,7 +32,7 @@ void Animator::play(const std::string& state) {
         enter(*s);
         return;
     }
-    Log::line("Animator on " + quote(entity().name()) + ": no state named " + quote(state));
+    Log::error("Animator on " + quote(entity().name()) + ": no state named " + quote(state));
 }
 
 const std::string& Animator::currentState() const {
@@ -54,8 +54,8 @@ void Animator::enter(const AnimState& state) {
         if (target) {
             bindings_.push_back({target->handle(), &track});
         } else if (reportedPaths_.insert(track.path).second) {
-            Log::line("Animator on " + quote(entity().name()) + ": no child " + quote(track.path) +
-                      " for state " + quote(state.name) + "; its track is skipped");
+            Log::error("Animator on " + quote(entity().name()) + ": no child " + quote(track.path) +
+                       " for state " + quote(state.name) + "; its track is skipped");
         }
     }
 }

@@ -19,7 +19,7 @@ Assets* currentAssets = nullptr;
 ProjectSettings loadSettingsLogged(const std::filesystem::path& root) {
     std::vector<std::string> errors;
     ProjectSettings settings = ProjectSettings::load(AssetRoot(root), errors);
-    for (const std::string& e : errors) Log::line(e);
+    for (const std::string& e : errors) Log::error(e);
     return settings;
 }
 
@@ -61,7 +61,7 @@ std::shared_ptr<const Template> Assets::load(const std::string& path) {
     std::vector<std::string> errors;
     const Entry* e = find(path, errors);
     if (e) errors.insert(errors.end(), e->errors.begin(), e->errors.end());
-    for (const std::string& line : errors) Log::line(line);
+    for (const std::string& line : errors) Log::error(line);
     return e ? e->loaded : nullptr;
 }
 
@@ -138,7 +138,7 @@ Entity* Assets::instantiate(Scene& scene, const Template& source, Entity* parent
     std::vector<std::string> errors;
     BuiltTree built = buildTemplate(scene, source, parent, worldPositionStays, errors);
     if (!built.root) {
-        for (const std::string& line : errors) Log::line(line);
+        for (const std::string& line : errors) Log::error(line);
         return nullptr;
     }
     for (Component* c : built.components) c->entity().awake(*c);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/assets/json_text.h"
+#include "engine/audio/quiet_sound_libraries.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -150,6 +151,7 @@ AudioDevice& AudioDevice::reopen(Output output) {
 }
 
 void AudioDevice::open(Output output) {
+    quietSoundLibraries();
     impl_->generation = nextGeneration++;
     if (output == Output::Default) {
         if (impl_->openDefault()) return;
@@ -160,7 +162,7 @@ void AudioDevice::open(Output output) {
     } else if (impl_->openLoopback()) {
         return;
     }
-    Log::line("Audio: no output device and no loopback device opened; the game runs without sound");
+    Log::error("Audio: no output device and no loopback device opened; the game runs without sound");
 }
 
 void AudioDevice::close() { impl_->shut(); }
@@ -252,7 +254,7 @@ unsigned AudioDevice::bufferOf(const std::shared_ptr<const AudioClip>& clip) {
                  clip->rate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &b);
-        Log::line("Audio: cannot upload clip " + quote(clip->name));
+        Log::error("Audio: cannot upload clip " + quote(clip->name));
         return 0;
     }
     impl_->buffers.emplace(clip.get(), Uploaded{clip, b});

@@ -39,7 +39,7 @@ void ClipLibrary::useCache(const std::filesystem::path& folder) {
     if (folder.empty()) return;
     std::string error;
     cache_ = ClipCache::open(folder, error);
-    if (!cache_) Log::line("Audio cache: " + error + "; every sound is made afresh");
+    if (!cache_) Log::error("Audio cache: " + error + "; every sound is made afresh");
 }
 
 void ClipLibrary::followRoot() {
@@ -64,7 +64,7 @@ std::optional<std::shared_ptr<const AudioClip>> ClipLibrary::find(const std::str
     std::string error;
     std::optional<ClipRecipe> recipe = read(root(), path, error);
     if (!recipe) {
-        Log::line(error);
+        Log::error(error);
         loaded_[path] = nullptr;
         return nullptr;
     }
@@ -79,10 +79,10 @@ std::optional<std::shared_ptr<const AudioClip>> ClipLibrary::find(const std::str
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::keep(const std::string& path, MadeClip made) {
-    if (made.damaged) Log::line(*made.damaged);
+    if (made.damaged) Log::error(*made.damaged);
     // One line for a cache that stopped taking files, however many workers found it out.
     if (made.unwritable && cache_) {
-        Log::line(*made.unwritable);
+        Log::error(*made.unwritable);
         cache_.reset();
     }
     loaded_[path] = made.clip;

@@ -103,7 +103,7 @@ Replay Replay::parse(const std::string& text, const std::string& name) {
 std::optional<Replay> Replay::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log::line("cannot read replay " + path);
+        Log::error("cannot read replay " + path);
         return std::nullopt;
     }
     std::ostringstream text;
@@ -111,7 +111,7 @@ std::optional<Replay> Replay::load(const std::string& path) {
     try {
         return parse(text.str(), path);
     } catch (const ReplayError& e) {
-        Log::line(e.what());
+        Log::error(e.what());
         return std::nullopt;
     }
 }

@@ -67,7 +67,7 @@ bool inertiaRoundsAway(const b2MassData& m) {
 // Box2D asserts on non-finite motion; such a value is a bug upstream, logged and dropped here.
 bool usable(Vec2 v, const Body& body, const char* what) {
     if (finite(v)) return true;
-    Log::line(std::string("Body on '") + body.entity().name() + "': ignored a non-finite " + what);
+    Log::error(std::string("Body on '") + body.entity().name() + "': ignored a non-finite " + what);
     return false;
 }
 
@@ -243,7 +243,7 @@ void Body::syncPose() {
     syncedPosition_ = p;
     syncedRotation_ = r;
     if (!finite(p) || !std::isfinite(r)) {
-        Log::line("Body on '" + entity().name() + "': ignored a non-finite placement");
+        Log::error("Body on '" + entity().name() + "': ignored a non-finite placement");
         return;
     }
     body_->SetTransform(toB2(p), r * kDegToRad);

@@ -60,7 +60,7 @@ b2Body* HingeJoint::connectedHost(WorldCore& core) const {
 void HingeJoint::prepare(WorldCore& core) {
     const Body* own = entity().getComponent<Body>();
     if (!own && !warned_) {
-        Log::line("HingeJoint on '" + entity().name() + "' has no Body on its entity");
+        Log::error("HingeJoint on '" + entity().name() + "' has no Body on its entity");
         warned_ = true;
     }
     b2Body* a = own ? own->body_ : nullptr;

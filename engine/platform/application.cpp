@@ -217,7 +217,7 @@ bool Application::openWindow(const WindowSettings& settings) {
     std::optional<GlProbe> probe;
     if (needsGlProbe(settings.renderer, environmentDriver)) probe.emplace();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::line(std::string("cannot start SDL video: ") + SDL_GetError());
+        Log::error(std::string("cannot start SDL video: ") + SDL_GetError());
         return false;
     }
     impl_->sdlStarted = true;
@@ -225,7 +225,7 @@ bool Application::openWindow(const WindowSettings& settings) {
                                      std::max(settings.width, 1), std::max(settings.height, 1),
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
-        Log::line(std::string("cannot open the window: ") + SDL_GetError());
+        Log::error(std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
     const RendererPlan plan = planRenderer(settings.renderer, environmentDriver,
@@ -261,7 +261,7 @@ bool Application::screenshot(const std::string& path) {
         return savePng(impl_->offscreen->picture(), path);
     }
     if (!impl_->windowTarget) {
-        Log::line("cannot write screenshot " + path + ": nothing is open");
+        Log::error("cannot write screenshot " + path + ": nothing is open");
         return false;
     }
     impl_->windowTarget->render(impl_->scene);

@@ -25,7 +25,7 @@ bool systemLaunch(const std::string& url) {
     std::string why = browserUnreachable();
     if (why.empty() && SDL_OpenURL(url.c_str()) != 0) why = SDL_GetError();
     if (why.empty()) return true;
-    Log::line("cannot open web address " + quote(url) + ": " + why);
+    Log::error("cannot open web address " + quote(url) + ": " + why);
     return false;
 }
 
@@ -99,7 +99,7 @@ std::string browserUnreachable() {
 
 bool openUrl(const std::string& url) {
     if (std::string why = refusal(url); !why.empty()) {
-        Log::line("refused to open web address " + quote(url) + ": " + why);
+        Log::error("refused to open web address " + quote(url) + ": " + why);
         return false;
     }
     return launcher() && launcher()(url);

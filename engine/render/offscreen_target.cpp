@@ -35,7 +35,7 @@ bool OffscreenTarget::open() {
     impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
     if (!impl->renderer) {
-        Log::line(std::string("cannot make the offscreen picture: ") + SDL_GetError());
+        Log::error(std::string("cannot make the offscreen picture: ") + SDL_GetError());
         failed_ = true;
         return false;
     }

@@ -21,14 +21,14 @@ Color Picture::color(int x, int y) const {
 
 bool savePng(const Picture& picture, const std::string& path) {
     if (picture.empty()) {
-        Log::line("cannot write screenshot " + path + ": no frame was drawn");
+        Log::error("cannot write screenshot " + path + ": no frame was drawn");
         return false;
     }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.argb.data()), picture.width,
                                            picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
     bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::line("cannot write screenshot " + path + ": " + SDL_GetError());
+    if (!ok) Log::error("cannot write screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }
@@ -39,7 +39,7 @@ Picture loadPng(const std::string& path) {
     SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
     if (!surface) {
-        Log::line("cannot read picture " + path + ": " + SDL_GetError());
+        Log::error("cannot read picture " + path + ": " + SDL_GetError());
         return out;
     }
     out.width = surface->w;

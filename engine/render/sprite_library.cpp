@@ -14,19 +14,19 @@ const Sprite* SpriteLibrary::find(const std::string& path) {
     // Failures are remembered, so each is logged once.
     if (!failed_.insert(path).second) return nullptr;
     if (auto refused = AssetRoot::refusal(path)) {
-        Log::line(AssetRoot::refusedMessage(path, *refused));
+        Log::error(AssetRoot::refusedMessage(path, *refused));
         return nullptr;
     }
     const std::string file = AssetRoot::fileName(path);
     std::optional<std::string> text = root_.read(path);
     if (!text) {
-        Log::line(file + ": sprite not found");
+        Log::error(file + ": sprite not found");
         return nullptr;
     }
     std::string error;
     std::optional<nlohmann::json> json = parseJson(*text, error);
     if (!json) {
-        Log::line(file + ": malformed JSON: " + error);
+        Log::error(file + ": malformed JSON: " + error);
         return nullptr;
     }
     try {
@@ -34,7 +34,7 @@ const Sprite* SpriteLibrary::find(const std::string& path) {
         failed_.erase(path);
         return &loaded_.emplace(path, std::move(sprite)).first->second;
     } catch (const FieldError& e) {
-        Log::line(file + ": " + e.what());
+        Log::error(file + ": " + e.what());
     }
     return nullptr;
 }

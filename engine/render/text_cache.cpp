@@ -62,8 +62,8 @@ struct TextCache::Impl {
         if (missing[face] || !ttfReady) return nullptr;
         for (const std::filesystem::path& dir : {fontDir, std::filesystem::path(kSystemFonts)})
             if (TTF_Font* f = TTF_OpenFont((dir / fileOf(face)).string().c_str(), 32)) return fonts[face] = f;
-        Log::line(std::string("font not found: ") + fileOf(face) + " (looked in " + fontDir.string() +
-                  " and " + kSystemFonts + ")");
+        Log::error(std::string("font not found: ") + fileOf(face) + " (looked in " + fontDir.string() +
+                   " and " + kSystemFonts + ")");
         missing[face] = true;
         return nullptr;
     }
@@ -105,7 +105,7 @@ TextCache::TextCache(SDL_Renderer* renderer, const AssetRoot& root) : impl_(std:
     impl_->renderer = renderer;
     impl_->fontDir = root.dir() / "Fonts";
     impl_->ttfReady = TTF_Init() == 0;
-    if (!impl_->ttfReady) Log::line(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    if (!impl_->ttfReady) Log::error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {

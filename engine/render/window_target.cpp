@@ -25,7 +25,7 @@ WindowTarget::WindowTarget(SDL_Window* window, const AssetRoot& root) {
         window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
-        Log::line(std::string("cannot make a renderer for the window: ") + SDL_GetError());
+        Log::error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
         return;
     }
     impl->drawer.emplace(impl->renderer, root);
@@ -78,7 +78,7 @@ Picture WindowTarget::capture() {
     p.argb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, p.argb.data(),
                              p.width * 4) != 0) {
-        Log::line(std::string("cannot read the window's frame: ") + SDL_GetError());
+        Log::error(std::string("cannot read the window's frame: ") + SDL_GetError());
         return {};
     }
     // A window's back buffer need not keep alpha; the frame is opaque.

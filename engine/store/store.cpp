@@ -54,7 +54,7 @@ T Store::Impl::read(const std::string& key, int type, T def, Take take) const {
     int rc = use.step();
     if (rc == SQLITE_ROW) return sqlite3_column_type(use.get(), 0) == type ? take(use.get()) : def;
     if (rc != SQLITE_DONE)
-        Log::line("store: cannot read \"" + key + "\" from " + path + " (" + db.error() + ")");
+        Log::error("store: cannot read \"" + key + "\" from " + path + " (" + db.error() + ")");
     return def;
 }
 
@@ -64,7 +64,7 @@ void Store::Impl::write(const std::string& key, Bind bind) {
     use.bind(1, key);
     bind(use.get());
     if (use.step() != SQLITE_DONE)
-        Log::line("store: cannot write \"" + key + "\" to " + path + " (" + db.error() + ")");
+        Log::error("store: cannot write \"" + key + "\" to " + path + " (" + db.error() + ")");
 }
 
 Store::Store(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -76,7 +76,7 @@ std::unique_ptr<Store> Store::open(const std::string& path) {
     std::string error;
     auto impl = Impl::create(std::move(db), path, true, error);
     if (impl) return std::unique_ptr<Store>(new Store(std::move(impl)));
-    Log::line("store: cannot open " + path + " (" + error + "); keeping the progress in memory only");
+    Log::error("store: cannot open " + path + " (" + error + "); keeping the progress in memory only");
     return openInMemory();
 }
 
@@ -138,7 +138,7 @@ bool Store::hasKey(const std::string& key) const {
     use.bind(1, key);
     int rc = use.step();
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Log::line("store: cannot read \"" + key + "\" from " + impl_->path + " (" + impl_->db.error() + ")");
+        Log::error("store: cannot read \"" + key + "\" from " + impl_->path + " (" + impl_->db.error() + ")");
     return rc == SQLITE_ROW;
 }
 

@@ -12,7 +12,7 @@ namespace carom {
 namespace {
 
 SqliteDb inMemoryInstead(const std::string& path, const std::string& reason) {
-    Log::line("store: cannot open " + path + " (" + reason + "); keeping the progress in memory only");
+    Log::error("store: cannot open " + path + " (" + reason + "); keeping the progress in memory only");
     return {};
 }
 
@@ -33,12 +33,12 @@ SqliteDb openUsableStoreFile(const std::string& path) {
     // A linked store is moved aside where it lies; the link then leads to the fresh one.
     MovedAside moved = moveStoreAside(target.file);
     if (!moved.ok) {
-        Log::line("store: " + path + " is not a valid store (" + first.reason +
-                  ") and cannot be moved aside (" + moved.error + "); keeping the progress in memory only");
+        Log::error("store: " + path + " is not a valid store (" + first.reason +
+                   ") and cannot be moved aside (" + moved.error + "); keeping the progress in memory only");
         return {};
     }
-    Log::line("store: " + path + " is not a valid store (" + first.reason + "); moved it aside to " +
-              moved.to + " and started a fresh store");
+    Log::error("store: " + path + " is not a valid store (" + first.reason + "); moved it aside to " +
+               moved.to + " and started a fresh store");
     StoreFileOpen fresh = openStoreFile(target.file);
     if (fresh.outcome == StoreFileOpen::Outcome::Ready) return std::move(fresh.db);
     return inMemoryInstead(path, fresh.reason);

@@ -30,6 +30,12 @@ std::string defaultStorePath() {
     return (data / "carom" / "carom.db").string();
 }
 
+std::string defaultLogPath() {
+    const std::filesystem::path state =
+        baseDirectory("XDG_STATE_HOME", std::filesystem::path(".local") / "state");
+    return (state / "carom" / "carom.log").string();
+}
+
 std::string defaultCacheFolder() { return (baseDirectory("XDG_CACHE_HOME", ".cache") / "carom").string(); }
 
 }  // namespace carom

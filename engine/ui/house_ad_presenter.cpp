@@ -82,7 +82,7 @@ void HouseAdPresenter::build(Showing& s, bool rewarded) {
 }
 
 void HouseAdPresenter::failed(const std::string& why) const {
-    Log::line("house ad template " + quote(templatePath_) + " " + why + "; the ad closes at once");
+    Log::error("house ad template " + quote(templatePath_) + " " + why + "; the ad closes at once");
 }
 
 void HouseAdPresenter::step() {

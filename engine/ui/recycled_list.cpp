@@ -17,7 +17,7 @@ void RecycledList::onCreated() {
     if (ScrollView* s = scroll())
         s->onValueChanged += listener_;
     else
-        Log::line("RecycledList on " + entity().name() + ": no ScrollView on the same entity");
+        Log::error("RecycledList on " + entity().name() + ": no ScrollView on the same entity");
 }
 
 void RecycledList::onRemoved() {
@@ -150,8 +150,8 @@ Entity* RecycledList::cellFromTemplate() {
     if (e)
         ++made_;
     else if (!warned_)
-        Log::line("RecycledList on " + escaped(entity().name()) + ": cannot make a cell from " +
-                  quote(cellTemplate.path));
+        Log::error("RecycledList on " + escaped(entity().name()) + ": cannot make a cell from " +
+                   quote(cellTemplate.path));
     warned_ = warned_ || !e;
     return e;
 }

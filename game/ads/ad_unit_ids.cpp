@@ -11,8 +11,8 @@ namespace {
 std::string readId(const ProjectSettings& settings, const char* key) {
     std::string id = settings.value("ads", key);
     if (id.empty())
-        Log::line(AssetRoot::fileName(ProjectSettings::kFile) + ": \"ads\" has no ad unit identifier \"" +
-                  key + "\"");
+        Log::error(AssetRoot::fileName(ProjectSettings::kFile) + ": \"ads\" has no ad unit identifier \"" +
+                   key + "\"");
     return id;
 }
 

@@ -36,9 +36,9 @@ double readNumber(const ProjectSettings& settings, const char* key, double low, 
     if (!value) return fallback;
     const double* number = std::get_if<double>(value);
     if (number && *number >= low && *number <= high) return *number;
-    Log::line(AssetRoot::fileName(ProjectSettings::kFile) + ": \"ads\": " + quote(key) +
-              ": expected a number from " + numberText(low) + " to " + numberText(high) + ", got " +
-              valueText(*value) + "; using " + numberText(fallback));
+    Log::error(AssetRoot::fileName(ProjectSettings::kFile) + ": \"ads\": " + quote(key) +
+               ": expected a number from " + numberText(low) + " to " + numberText(high) + ", got " +
+               valueText(*value) + "; using " + numberText(fallback));
     return fallback;
 }
 

@@ -41,8 +41,8 @@ void mendStored(const char* key, int (*get)(), void (*set)(int)) {
     const int stored = get();
     const int mended = LevelCatalog::nearest(stored);
     if (mended == stored) return;
-    Log::line(std::string("stored ") + key + " " + std::to_string(stored) + " is not a level here (1 to " +
-              std::to_string(LevelCatalog::last()) + "): mended to " + std::to_string(mended));
+    Log::error(std::string("stored ") + key + " " + std::to_string(stored) + " is not a level here (1 to " +
+               std::to_string(LevelCatalog::last()) + "): mended to " + std::to_string(mended));
     set(mended);
 }
 
@@ -51,8 +51,8 @@ void mendStored(const char* key, int (*get)(), void (*set)(int)) {
 bool MainHomeController::HasNextLevel() const {
     const int next = DataManager::CurrentLevel() + 1;
     if (LevelCatalog::loads(next)) return true;
-    Log::line("no level after " + std::to_string(DataManager::CurrentLevel()) + ": " + LevelCatalog::pathOf(next) +
-              " is missing or broken; the player stays on this level");
+    Log::error("no level after " + std::to_string(DataManager::CurrentLevel()) + ": " + LevelCatalog::pathOf(next) +
+               " is missing or broken; the player stays on this level");
     return false;
 }
 
@@ -96,8 +96,8 @@ void MainHomeController::LoadLevel(int id) {
     // A level that is not there is not saved as the current one, or every start would come back
     // to an empty play area; the stored level stays the one chosen last.
     if (!root) {
-        Log::line("level " + path + " did not load (missing or broken): the stored level stays " +
-                  std::to_string(DataManager::CurrentLevel()));
+        Log::error("level " + path + " did not load (missing or broken): the stored level stays " +
+                   std::to_string(DataManager::CurrentLevel()));
         return;
     }
     DataManager::setCurrentLevel(id);

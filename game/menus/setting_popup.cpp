@@ -67,7 +67,7 @@ void SettingPopup::openLink(const char* key) {
     Assets* assets = Assets::current();
     std::string url = assets ? assets->settings().value("links", key, "") : "";
     if (url.empty()) {
-        Log::line(std::string("settings.json: \"links\" has no address \"") + key + "\"");
+        Log::error(std::string("settings.json: \"links\" has no address \"") + key + "\"");
         showNotice(kNoBrowser);
         return;
     }

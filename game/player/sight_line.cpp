@@ -30,7 +30,7 @@ void SightLine::onStart() {
     for (const std::string& name : layers) {
         const int layer = scene().layers().nameToLayer(name);
         if (layer < 0)
-            Log::line("SightLine on '" + entity().name() + "': no layer named '" + name + "'");
+            Log::error("SightLine on '" + entity().name() + "': no layer named '" + name + "'");
         else
             mask_ |= layerBit(layer);
     }

@@ -20,7 +20,7 @@ unsigned& runCount() {
 
 Store& fallback() {
     static std::unique_ptr<Store> store = [] {
-        Log::line("prefs: no store was set up; keeping the progress in memory only");
+        Log::error("prefs: no store was set up; keeping the progress in memory only");
         return Store::openInMemory();
     }();
     return *store;

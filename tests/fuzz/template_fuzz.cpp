@@ -20,7 +20,7 @@ namespace {
 
 struct Game {
     Game() {
-        carom::Log::setEcho(false);
+        carom::Log::setEcho(carom::Log::Echo::Nothing);
         carom::registerAllComponents(registry);
         carom::Assets::setCurrent(&assets);
     }

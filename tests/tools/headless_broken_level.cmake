@@ -2,8 +2,9 @@
 # intact assets succeeds. Run with -DCAROM=<carom> -DASSETS=<assets> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
-# The game's sound cache goes to the scratch folder, not the user's.
+# The game's sound cache and log go to the scratch folder, not the user's.
 set(ENV{XDG_CACHE_HOME} ${WORK}/cache)
+set(ENV{XDG_STATE_HOME} ${WORK}/state)
 
 function(run_headless assets store result output)
   execute_process(COMMAND ${CAROM} --headless --ticks 10 --no-ads --assets ${assets} --store ${WORK}/${store}

@@ -297,6 +297,7 @@ TEST_P(BrokenTemplate, LogsEachErrorOnceBuildsNothingAndRunsNoHook) {
     LogCapture log;
     EXPECT_EQ(assets.instantiate(scene, GetParam().load), nullptr);
     EXPECT_EQ(log.lines(), GetParam().errors);
+    EXPECT_EQ(log.errors(), GetParam().errors) << "a quiet run shows them too";
     EXPECT_EQ(assets.check(GetParam().load), GetParam().errors);
     EXPECT_EQ(scene.entityCount(), 0u);
     scene.tick();

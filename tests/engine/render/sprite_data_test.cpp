@@ -96,6 +96,7 @@ TEST(SpriteData, TheLibraryReportsEachBadFileOnceByName) {
     EXPECT_EQ(log.lines()[2], "Sprites/huge.json: malformed JSON: number overflow parsing '1e400'");
     EXPECT_EQ(log.lines()[3], "Sprites/gone.json: sprite not found");
     EXPECT_EQ(log.lines()[4], "asset path \"../secret\" refused: \"..\" segment");
+    EXPECT_EQ(log.errors(), log.lines()) << "a quiet run shows them too";
 }
 
 TEST(SpriteData, TemplatesSetRendererFieldsAndRejectBadShapes) {

@@ -18,7 +18,7 @@ constexpr int kKillAfter = 300;
 
 // The child: writes "k<i>" = i and "last" = i, and reports i once both calls have returned.
 [[noreturn]] void writeBurst(const std::string& path, int report) {
-    Log::setEcho(false);
+    Log::setEcho(Log::Echo::Nothing);
     auto store = Store::open(path);
     for (int i = 0; i < kBurst; ++i) {
         store->setInt("k" + std::to_string(i), i);

@@ -68,6 +68,7 @@ TEST_F(StoreRecovery, AGarbageFileIsMovedAsideWithItsWalAndShm) {
 
     auto store = Store::open(path);
     EXPECT_EQ(log.lines(), std::vector<std::string>{movedAsideLine(path, "file is not a database", 2)});
+    EXPECT_EQ(log.errors(), log.lines()) << "a quiet run shows it too";
     EXPECT_EQ(readFile(path + ".corrupt-1"), "an earlier one, kept");
     EXPECT_EQ(readFile(path + ".corrupt-2"), garbage);
     EXPECT_EQ(readFile(path + ".corrupt-2-wal"), "stale wal");

@@ -119,12 +119,13 @@ TEST(StoreFile, ValuesSurviveReopeningAndTheFolderIsMade) {
 class DefaultPath : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"})
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "HOME"})
             if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
     }
     void TearDown() override {
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CACHE_HOME");
+        unsetenv("XDG_STATE_HOME");
         unsetenv("HOME");
         for (auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
     }
@@ -151,6 +152,16 @@ TEST_F(DefaultPath, TheCacheFolderIsUnderTheXdgCacheHomeOrTheHomeFolder) {
     EXPECT_EQ(defaultCacheFolder(), "/home/player/.cache/carom");
     unsetenv("XDG_CACHE_HOME");
     EXPECT_EQ(defaultCacheFolder(), "/home/player/.cache/carom");
+}
+
+TEST_F(DefaultPath, TheLogIsUnderTheXdgStateHomeOrTheHomeFolder) {
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_STATE_HOME", "/state", 1);
+    EXPECT_EQ(defaultLogPath(), "/state/carom/carom.log");
+    setenv("XDG_STATE_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(defaultLogPath(), "/home/player/.local/state/carom/carom.log");
+    unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(defaultLogPath(), "/home/player/.local/state/carom/carom.log");
 }
 
 }  // namespace
