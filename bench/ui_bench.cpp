@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game_screen_run.h"
+#include "demo/demo_registry.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/registry.h"
 #include "engine/core/scene.h"
@@ -24,6 +25,7 @@ struct Demo {
     Demo() {
         carom::registerRenderComponents(registry);
         carom::registerUiComponents(registry);
+        carom::registerDemoComponents(registry);
         carom::Assets::setCurrent(&assets);
         carom::Screen::setSize(1080, 1920);
         assets.instantiate(scene, "Scenes/UiDemo");

@@ -7,7 +7,6 @@
 #include "game/flow/flow_registry.h"
 #include "game/objects/objects_registry.h"
 #include "game/player/change_rotation.h"
-#include "game/player/demo_level.h"
 #include "game/player/human_move.h"
 #include "game/player/keyboard_move.h"
 #include "game/player/player_registry.h"
@@ -16,7 +15,7 @@
 namespace carom {
 namespace {
 
-// The player character, its aiming rig and sights, and the stand-in level of the demo scenes.
+// The player character, its aiming rig and sights.
 void registerCharacterAndRig(ComponentRegistry& registry) {
     registry.add<HumanMove>("HumanMove")
         .field("anim", &HumanMove::anim)
@@ -95,7 +94,6 @@ void registerCharacterAndRig(ComponentRegistry& registry) {
         .field("bounce", &SightLine::bounce)
         .field("bounceLength", &SightLine::bounceLength);
     registry.add<KeyboardMove>("KeyboardMove");
-    registry.add<DemoLevel>("DemoLevel");
 }
 
 }  // namespace

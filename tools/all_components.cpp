@@ -1,5 +1,6 @@
 #include "tools/all_components.h"
 
+#include "demo/demo_registry.h"
 #include "engine/anim/anim_registry.h"
 #include "engine/assets/registry.h"
 #include "engine/audio/audio_registry.h"
@@ -17,6 +18,7 @@ void registerAllComponents(ComponentRegistry& registry) {
     registerRenderComponents(registry);
     registerUiComponents(registry);
     registerGameComponents(registry);
+    registerDemoComponents(registry);
 }
 
 }  // namespace carom

@@ -80,17 +80,20 @@ public:
 
     std::unique_ptr<Component> create() const override { return std::make_unique<T>(); }
 
-    // A member field. The JSON kind follows the C++ type: bool, int, float, std::string, Vec2, Vec3,
-    // Color, EntityHandle, TemplateRef, ClipRef, SpriteRef, nlohmann::json, and std::vector of these.
-    template <class F>
-    ComponentType& field(const std::string& name, F T::*member) {
-        return addMember<F>(name, member, std::nullopt);
+    // A member field, of T or of a base class of T. The JSON kind follows the C++ type: bool, int,
+    // float, std::string, Vec2, Vec3, Color, EntityHandle, TemplateRef, ClipRef, SpriteRef,
+    // nlohmann::json, and std::vector of these.
+    template <class F, class C>
+    ComponentType& field(const std::string& name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>, "a field is a member of the type or of a base of it");
+        return addMember<F>(name, static_cast<F T::*>(member), std::nullopt);
     }
     // A member field whose numbers (each one of a vector or a list) must lie in `range`.
-    template <class F>
-    ComponentType& field(const std::string& name, F T::*member, NumberRange range) {
+    template <class F, class C>
+    ComponentType& field(const std::string& name, F C::*member, NumberRange range) {
+        static_assert(std::is_base_of_v<C, T>, "a field is a member of the type or of a base of it");
         static_assert(kHasNumbers<F>, "a range checks numbers");
-        return addMember<F>(name, member, range);
+        return addMember<F>(name, static_cast<F T::*>(member), range);
     }
 
     // A method that data may bind to a control, called "<type name>.<name>".

@@ -138,4 +138,10 @@ private:
     std::vector<ComponentTypeId> componentTypes_;
 };
 
+template <class T>
+T* EntityHandle::component() const {
+    Entity* e = get();
+    return e ? e->getComponent<T>() : nullptr;
+}
+
 }  // namespace carom

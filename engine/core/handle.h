@@ -17,6 +17,10 @@ public:
 
     Entity* get() const;
     Entity* operator->() const { return get(); }
+    // The entity's first component that is a T, or nullptr when the handle is empty, the entity is
+    // gone or it carries none. Defined in entity.h, which its callers include.
+    template <class T>
+    T* component() const;
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const EntityHandle&) const = default;
 

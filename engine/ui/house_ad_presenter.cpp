@@ -108,8 +108,7 @@ bool HouseAdPresenter::advance(Showing& s, std::vector<std::function<void()>>& d
 }
 
 void HouseAdPresenter::countDown(Showing& s, std::vector<std::function<void()>>& due) {
-    Entity* labelEntity = s.label.get();
-    Text* label = labelEntity ? labelEntity->getComponent<Text>() : nullptr;
+    Text* label = s.label.component<Text>();
     if (--s.ticksLeft > 0) {
         if (label) label->text = countdownText(s.ticksLeft);
         return;

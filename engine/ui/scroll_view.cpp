@@ -18,10 +18,7 @@ constexpr float kSlack = 0.001f;
 
 }  // namespace
 
-UiRect* ScrollView::contentRect() const {
-    Entity* e = content.get();
-    return e ? e->getComponent<UiRect>() : nullptr;
-}
+UiRect* ScrollView::contentRect() const { return content.component<UiRect>(); }
 
 UiRect* ScrollView::viewportRect() const {
     Entity* e = viewport.get();

@@ -5,9 +5,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/demo_house_ad.h"
-#include "engine/ui/demo_list_source.h"
-#include "engine/ui/demo_popup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_view.h"
@@ -104,25 +101,12 @@ void registerScrolling(ComponentRegistry& registry) {
         .field("paddingEnd", &RecycledList::paddingEnd);
 }
 
-void registerDemos(ComponentRegistry& registry) {
-    registry.add<DemoListSource>("DemoListSource")
-        .field("rowCount", &DemoListSource::rowCount, kCount)
-        .field("rowHeight", &DemoListSource::rowHeight)
-        .field("labelPrefix", &DemoListSource::labelPrefix);
-    registry.add<DemoHouseAd>("DemoHouseAd").field("rewarded", &DemoHouseAd::rewarded);
-    registry.add<DemoPopup>("DemoPopup")
-        .field("panel", &DemoPopup::panel)
-        .method("Open", &DemoPopup::Open)
-        .method("Close", &DemoPopup::Close);
-}
-
 }  // namespace
 
 void registerUiComponents(ComponentRegistry& registry) {
     registerLayout(registry);
     registerWidgets(registry);
     registerScrolling(registry);
-    registerDemos(registry);
 }
 
 }  // namespace carom

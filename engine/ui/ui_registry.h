@@ -4,8 +4,7 @@ namespace carom {
 
 class ComponentRegistry;
 
-// Registers every interface component for templates: canvases, widgets, scroll views, lists,
-// and the two demo helpers.
+// Registers every interface component for templates: canvases, widgets, scroll views and lists.
 void registerUiComponents(ComponentRegistry& registry);
 
 }  // namespace carom

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/decibels.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/store/store.h"
 #include "game/audio/sound_manager.h"
-#include "game/audio/source_of.h"
 #include "game/save/prefs.h"
 #include "game/util/task_util.h"
 
@@ -140,13 +140,13 @@ void MusicManager::SetSoundVolume(float volume) {
 AudioSource* MusicManager::sourceFor(SourceAudio source) const {
     switch (source) {
         case SourceAudio::Music:
-            return sourceOf(musicSource);
+            return musicSource.component<AudioSource>();
         case SourceAudio::Sound:
-            return sourceOf(soundSource);
+            return soundSource.component<AudioSource>();
         case SourceAudio::Effect:
-            return sourceOf(effectSource);
+            return effectSource.component<AudioSource>();
         case SourceAudio::Coin:
-            return sourceOf(coinSource);
+            return coinSource.component<AudioSource>();
     }
     return nullptr;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/audio/source_of.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/entity.h"
 
 namespace carom {
 
@@ -34,7 +35,7 @@ bool SoundFade::moveNext(float dt) {
 }
 
 void SoundFade::setVolume(float volume) const {
-    if (AudioSource* s = sourceOf(source_)) s->setVolume(volume);
+    if (AudioSource* s = source_.component<AudioSource>()) s->setVolume(volume);
 }
 
 }  // namespace carom

@@ -1,9 +1,9 @@
 #include "game/audio/sound_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "game/audio/sound_fade.h"
-#include "game/audio/source_of.h"
 #include "game/save/section_settings.h"
 
 namespace carom {
@@ -43,7 +43,7 @@ void SoundManager::setMusicEnable(bool enable) {
 
 void SoundManager::PlayBackgroundSound(const std::vector<ClipRef>& list) {
     if (!musicEnable) return;
-    AudioSource* music = sourceOf(backgroundSound);
+    AudioSource* music = backgroundSound.component<AudioSource>();
     if (!music) return;
     if (music->clip().empty()) {
         music->setClip(randomClip(list));
@@ -51,7 +51,7 @@ void SoundManager::PlayBackgroundSound(const std::vector<ClipRef>& list) {
         return;
     }
     fadeBackground([this, list] {
-        if (AudioSource* s = sourceOf(backgroundSound)) {
+        if (AudioSource* s = backgroundSound.component<AudioSource>()) {
             s->setClip(randomClip(list));
             s->play();
         }
@@ -60,7 +60,7 @@ void SoundManager::PlayBackgroundSound(const std::vector<ClipRef>& list) {
 
 void SoundManager::StopMusicSound() {
     fadeBackground([this] {
-        if (AudioSource* s = sourceOf(backgroundSound)) {
+        if (AudioSource* s = backgroundSound.component<AudioSource>()) {
             s->stop();
             s->setClip({});
         }
@@ -87,12 +87,12 @@ void SoundManager::UpdateVolume() {
 }
 
 void SoundManager::SoundBackground() {
-    if (AudioSource* s = sourceOf(backgroundSound)) s->setVolume(volSound);
+    if (AudioSource* s = backgroundSound.component<AudioSource>()) s->setVolume(volSound);
 }
 
 void SoundManager::PlayAudioClip(const ClipRef& clip) {
     if (!soundEnable) return;
-    if (AudioSource* s = sourceOf(audioSource)) s->playOneShot(clip, volSound);
+    if (AudioSource* s = audioSource.component<AudioSource>()) s->playOneShot(clip, volSound);
 }
 
 void SoundManager::PlayRandomAudioClip(const std::vector<ClipRef>& list) {
@@ -105,13 +105,13 @@ void SoundManager::PlayLose() { PlayRandomAudioClip(listDialogLose); }
 
 void SoundManager::PlayDraw() {
     if (!soundEnable) return;
-    AudioSource* s = sourceOf(drawAudioSource);
+    AudioSource* s = drawAudioSource.component<AudioSource>();
     if (s && !s->isPlaying()) s->play();
 }
 
 void SoundManager::PlayNextPageLevel() {
     if (!soundEnable) return;
-    AudioSource* s = sourceOf(nextPageLevelAudioSource);
+    AudioSource* s = nextPageLevelAudioSource.component<AudioSource>();
     if (s && !s->isPlaying()) s->play();
 }
 

@@ -3,11 +3,9 @@
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/physics/body.h"
 #include "engine/physics/capsule_collider.h"
 #include "game/enemies/any_tag.h"
 #include "game/objects/spawn_effect.h"
-#include "game/objects/timed_removal.h"
 #include "game/util/task_util.h"
 
 namespace carom {
@@ -18,17 +16,12 @@ constexpr float kLifeSeconds = 2.5f;
 constexpr float kPassEnemySeconds = 0.2f;
 constexpr float kBloodScale = 1.2f;
 constexpr const char* kImpactEffect = "Effect/effectBulletEnemy";
-constexpr const char* kBloodEffect = "Effect/effectBlood";
 
 }  // namespace
 
-CapsuleCollider* BulletEnemy::capsule() const { return entity().getComponent<CapsuleCollider>(); }
+BulletEnemy::BulletEnemy() : Projectile(kLifeSeconds) {}
 
-void BulletEnemy::Shoot(Vec2 dir) {
-    direction = dir;
-    Entity* e = rb.get();
-    if (Body* b = e ? e->getComponent<Body>() : nullptr) b->setVelocity(dir * speed);
-}
+CapsuleCollider* BulletEnemy::capsule() const { return entity().getComponent<CapsuleCollider>(); }
 
 void BulletEnemy::onStart() {
     TaskUtil::Delay(
@@ -37,7 +30,7 @@ void BulletEnemy::onStart() {
             if (CapsuleCollider* c = capsule()) c->setEnabled(true);
         },
         kArmSeconds);
-    removeAfter(*this, kLifeSeconds);
+    Projectile::onStart();
 }
 
 // The bullet is only marked for removal, so every later test still runs.
@@ -56,7 +49,7 @@ void BulletEnemy::onContactBegin(const Contact& contact) {
     }
     if (other->compareTag("box")) remove();
     if (other->compareTag("playerMan")) {
-        markBlood(*other);
+        if (Entity* blood = markBlood(*other, kBloodScale)) blood->transform().setRotation(0);
         remove();
         Log::line("MenDie");
     }
@@ -65,24 +58,12 @@ void BulletEnemy::onContactBegin(const Contact& contact) {
 void BulletEnemy::onOverlapBegin(const Overlap& overlap) {
     Entity* other = overlap.other.get();
     if (!other || !other->compareTag("enemy")) return;
-    CapsuleCollider* c = capsule();
-    if (!c) return;
-    c->setEnabled(false);
-    TaskUtil::Delay(
-        *this, [c] { c->setEnabled(true); }, kPassEnemySeconds);
+    if (CapsuleCollider* c = capsule()) passThrough(*c, kPassEnemySeconds);
 }
-
-void BulletEnemy::remove() { scene().destroy(entity()); }
 
 void BulletEnemy::impact() {
     if (Entity* spark = spawnEffect(scene(), kImpactEffect, transform().position()))
         spark->transform().setRotation(0);
-}
-
-// The mark moves with the body part that was struck.
-void BulletEnemy::markBlood(Entity& bodyPart) {
-    if (Entity* blood = spawnMark(scene(), kBloodEffect, transform().position(), bodyPart, kBloodScale))
-        blood->transform().setRotation(0);
 }
 
 }  // namespace carom

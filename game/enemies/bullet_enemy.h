@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "game/objects/projectile.h"
 
 namespace carom {
 
@@ -11,15 +9,9 @@ class CapsuleCollider;
 // An enemy's bullet, tagged "bulletEnemy" (the player dies of overlapping it, bricks break). It flies
 // straight, passes through enemies, ends on walls, stones, bricks, boxes and player bullets, leaves a
 // blood mark on the player's body part it strikes, and is gone 2.5 s after its first frame at most.
-class BulletEnemy : public Component {
+class BulletEnemy : public Projectile {
 public:
-    // The entity carrying the bullet's Body.
-    EntityHandle rb;
-    float speed = 30;
-    Vec2 direction;
-
-    // Sets off along `dir` (the enemy passes it normalised): remembers it and sets the velocity.
-    void Shoot(Vec2 dir);
+    BulletEnemy();
 
     // First frame: switches the capsule on 0.12 s later and schedules the time limit.
     void onStart() override;
@@ -30,9 +22,7 @@ public:
 
 private:
     CapsuleCollider* capsule() const;
-    void remove();
     void impact();
-    void markBlood(Entity& bodyPart);
 };
 
 }  // namespace carom

@@ -9,10 +9,7 @@
 
 namespace carom {
 
-ParentEnemy* LaserMask::enemy() const {
-    Entity* e = parent.get();
-    return e ? e->getComponent<ParentEnemy>() : nullptr;
-}
+ParentEnemy* LaserMask::enemy() const { return parent.component<ParentEnemy>(); }
 
 void LaserMask::onUpdate() {
     const BeamAngle beam = beamAngle(transform());

@@ -66,20 +66,11 @@ void playDie() {
 
 }  // namespace
 
-LaserMask* ParentEnemy::sight() const {
-    Entity* e = laserMask.get();
-    return e ? e->getComponent<LaserMask>() : nullptr;
-}
+LaserMask* ParentEnemy::sight() const { return laserMask.component<LaserMask>(); }
 
-CircleCollider* ParentEnemy::sightCircle() const {
-    Entity* e = laserMask.get();
-    return e ? e->getComponent<CircleCollider>() : nullptr;
-}
+CircleCollider* ParentEnemy::sightCircle() const { return laserMask.component<CircleCollider>(); }
 
-SpriteRenderer* ParentEnemy::sightSprite() const {
-    Entity* e = laserMask.get();
-    return e ? e->getComponent<SpriteRenderer>() : nullptr;
-}
+SpriteRenderer* ParentEnemy::sightSprite() const { return laserMask.component<SpriteRenderer>(); }
 
 void ParentEnemy::onStart() {
     anim = entity().getComponent<Animator>();
@@ -341,9 +332,7 @@ void ParentEnemy::placeCorpse() {
 }
 
 void ParentEnemy::OnGunDrop() {
-    Entity* gun = GunR.get();
-    if (SpriteRenderer* r = gun ? gun->getComponent<SpriteRenderer>() : nullptr)
-        r->sortingOrder = kDroppedGunOrder;
+    if (SpriteRenderer* r = GunR.component<SpriteRenderer>()) r->sortingOrder = kDroppedGunOrder;
     for (EntityHandle weapon : {WeaponL, WeaponR}) {
         Entity* w = weapon.get();
         if (!w) continue;

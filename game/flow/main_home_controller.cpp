@@ -23,8 +23,7 @@ void MainHomeController::onRemoved() {
 }
 
 MainHomeScene* MainHomeController::screen() const {
-    Entity* e = mainHomeScene.get();
-    return e ? e->getComponent<MainHomeScene>() : MainHomeScene::instance;
+    return mainHomeScene ? mainHomeScene.component<MainHomeScene>() : MainHomeScene::instance;
 }
 
 LevelPlayer* MainHomeController::currentLevel() {

@@ -101,8 +101,8 @@ bool MainHomeScene::moveBehindFade(Callback<> atCover) {
 }
 
 void MainHomeScene::closeSettings() {
-    if (Entity* e = settingPopup.get())
-        if (auto* popup = e->getComponent<SettingPopup>(); popup && e->activeSelf()) popup->OnClose();
+    if (auto* popup = settingPopup.component<SettingPopup>(); popup && popup->entity().activeSelf())
+        popup->OnClose();
 }
 
 // ---- Screen fade ----
@@ -313,16 +313,14 @@ void MainHomeScene::UpdateSoundState() {
 void MainHomeScene::OnSetting() {
     // Nothing may cover a decided level's popup.
     if (isWin || isDie) return;
-    if (Entity* e = settingPopup.get())
-        if (auto* popup = e->getComponent<SettingPopup>()) popup->OnOpen();
+    if (auto* popup = settingPopup.component<SettingPopup>()) popup->OnOpen();
 }
 
 // ---- Menu overlay ----
 
 void MainHomeScene::freezePlayer(bool frozen) {
     LevelPlayer* lv = level();
-    Entity* man = lv ? lv->Human.get() : nullptr;
-    if (Body* body = man ? man->getComponent<Body>() : nullptr) body->setSimulated(!frozen);
+    if (Body* body = lv ? lv->Human.component<Body>() : nullptr) body->setSimulated(!frozen);
 }
 
 void MainHomeScene::clearProjectiles() {

@@ -46,8 +46,7 @@ void ScaleLevelPlay::fit() {
     fittedWidth_ = Screen::width();
     fittedHeight_ = Screen::height();
     scaleheight = aspectOf(fittedWidth_, fittedHeight_) / kPortrait;
-    Entity* e = cam.get();
-    Camera* camera = e ? e->getComponent<Camera>() : nullptr;
+    Camera* camera = cam.component<Camera>();
     if (!camera) return;
     camera->orthographicSize = fittedSize(fittedWidth_, fittedHeight_);
     camera->shownArea = kDesignArea;

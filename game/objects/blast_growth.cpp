@@ -9,35 +9,27 @@
 #include "engine/tween/tween_system.h"
 
 namespace carom {
-namespace {
-
-CircleCollider* circleOf(EntityHandle entity) {
-    Entity* e = entity.get();
-    return e ? e->getComponent<CircleCollider>() : nullptr;
-}
-
-}  // namespace
 
 TweenHandle growBlast(Component& owner, EntityHandle circleEntity, float radius, float seconds,
                       std::function<void()> grown) {
     auto get = [circleEntity] {
-        CircleCollider* circle = circleOf(circleEntity);
+        CircleCollider* circle = circleEntity.component<CircleCollider>();
         return circle ? circle->radius() : 0.0f;
     };
     auto set = [circleEntity](float r) {
-        if (CircleCollider* circle = circleOf(circleEntity)) circle->setRadius(r);
+        if (CircleCollider* circle = circleEntity.component<CircleCollider>()) circle->setRadius(r);
     };
     return owner.scene()
         .system<TweenSystem>()
-        .floatTo(owner.entity(), circleOf(circleEntity), std::move(get), std::move(set), radius, seconds)
+        .floatTo(owner.entity(), circleEntity.component<CircleCollider>(), std::move(get), std::move(set),
+                 radius, seconds)
         .from(0)
         .onComplete(std::move(grown));
 }
 
 void collapseBlast(EntityHandle cir) {
-    if (CircleCollider* circle = circleOf(cir)) circle->setRadius(0);
-    if (Entity* e = cir.get())
-        if (auto* capsule = e->getComponent<CapsuleCollider>()) capsule->setEnabled(false);
+    if (CircleCollider* circle = cir.component<CircleCollider>()) circle->setRadius(0);
+    if (auto* capsule = cir.component<CapsuleCollider>()) capsule->setEnabled(false);
 }
 
 }  // namespace carom

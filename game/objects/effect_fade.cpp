@@ -6,14 +6,6 @@
 #include "engine/tween/tween_system.h"
 
 namespace carom {
-namespace {
-
-SpriteRenderer* spriteOf(EntityHandle entity) {
-    Entity* e = entity.get();
-    return e ? e->getComponent<SpriteRenderer>() : nullptr;
-}
-
-}  // namespace
 
 void EffectFade::onStart() { fade(entity()); }
 
@@ -24,11 +16,11 @@ void EffectFade::fade(Entity& e) {
         Color clear = sprite->color;
         clear.a = 0;
         auto get = [at] {
-            SpriteRenderer* s = spriteOf(at);
+            SpriteRenderer* s = at.component<SpriteRenderer>();
             return s ? s->color : Color{};
         };
         auto set = [at](Color c) {
-            if (SpriteRenderer* s = spriteOf(at)) s->color = c;
+            if (SpriteRenderer* s = at.component<SpriteRenderer>()) s->color = c;
         };
         scene().system<TweenSystem>().colorTo(entity(), sprite, get, set, clear, duration).setDelay(delay);
     }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "game/objects/projectile.h"
 
 namespace carom {
 
-class Body;
 class Entity;
 
 // The gun's bullet. It flies at `speed`, mirrors its direction off whatever it strikes, and is
@@ -14,29 +11,19 @@ class Entity;
 // or a TNT crate, shortly after passing into a brick, or 9 s after its first frame. It cuts the
 // wires it passes through and leaves a blood mark on the enemies it strikes. The enemies themselves
 // react to its "bullet" tag.
-class BulletHuman : public Component {
+class BulletHuman : public Projectile {
 public:
-    // The entity carrying the bullet's Body.
-    EntityHandle rb;
-    float speed = 30;
     int life = 5;
     bool isHit = false;
-    Vec2 direction;
 
-    // Sets off along `dir` (callers pass it normalised): remembers it and sets the velocity.
-    void Shoot(Vec2 dir);
+    BulletHuman();
 
-    // First frame: schedules the time limit.
-    void onStart() override;
     // Spends a ricochet, reacts to what was struck by its tag, then reflects.
     void onContactBegin(const Contact& contact) override;
     // Bricks, wall triggers and wires.
     void onOverlapBegin(const Overlap& overlap) override;
 
 private:
-    Body* body() const;
-    void remove();
-    void markBlood(Entity& enemy);
     void reflect(Vec2 normal);
     void passWallTrigger();
 };

@@ -45,8 +45,7 @@ void play(const ClipRef& clip) {
 }
 
 bool muzzleInWall(EntityHandle sensor) {
-    Entity* e = sensor.get();
-    const ColliderHeadBullet* c = e ? e->getComponent<ColliderHeadBullet>() : nullptr;
+    const ColliderHeadBullet* c = sensor.component<ColliderHeadBullet>();
     return c && c->isHitWall;
 }
 

@@ -87,10 +87,7 @@ bool HumanMove::facingRight() const { return transform().localScale().x > 0; }
 
 bool HumanMove::dead() const { return died_ || (MainHomeScene::instance && MainHomeScene::instance->isDie); }
 
-Animator* HumanMove::animator() const {
-    Entity* e = anim.get();
-    return e ? e->getComponent<Animator>() : nullptr;
-}
+Animator* HumanMove::animator() const { return anim.component<Animator>(); }
 
 void HumanMove::playAnim(const char* state) const {
     if (Animator* a = animator()) a->play(state);

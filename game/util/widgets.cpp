@@ -10,14 +10,6 @@
 
 namespace carom {
 
-namespace {
-template <class T>
-T* widgetOf(EntityHandle handle) {
-    Entity* e = handle.get();
-    return e ? e->getComponent<T>() : nullptr;
-}
-}  // namespace
-
 void setShown(EntityHandle entity, bool shown) {
     if (Entity* e = entity.get()) e->setActive(shown);
 }
@@ -28,57 +20,57 @@ bool isShown(EntityHandle entity) {
 }
 
 void setLabel(EntityHandle textWidget, const std::string& text) {
-    if (Text* t = widgetOf<Text>(textWidget)) t->text = text;
+    if (Text* t = textWidget.component<Text>()) t->text = text;
 }
 
 Color imageColor(EntityHandle image) {
-    Graphic* g = widgetOf<Graphic>(image);
+    Graphic* g = image.component<Graphic>();
     return g ? g->color : Color{};
 }
 
 void setImageColor(EntityHandle image, Color color) {
-    if (Graphic* g = widgetOf<Graphic>(image)) g->color = color;
+    if (Graphic* g = image.component<Graphic>()) g->color = color;
 }
 
 void setFillAmount(EntityHandle image, float fill) {
-    if (Image* i = widgetOf<Image>(image)) i->fillAmount = fill;
+    if (Image* i = image.component<Image>()) i->fillAmount = fill;
 }
 
 float fillAmount(EntityHandle image) {
-    Image* i = widgetOf<Image>(image);
+    Image* i = image.component<Image>();
     return i ? i->fillAmount : 0.0f;
 }
 
 float groupAlpha(EntityHandle canvasGroup) {
-    CanvasGroup* g = widgetOf<CanvasGroup>(canvasGroup);
+    CanvasGroup* g = canvasGroup.component<CanvasGroup>();
     return g ? g->alpha : 0.0f;
 }
 
 void setGroupAlpha(EntityHandle canvasGroup, float alpha) {
-    if (CanvasGroup* g = widgetOf<CanvasGroup>(canvasGroup)) g->alpha = alpha;
+    if (CanvasGroup* g = canvasGroup.component<CanvasGroup>()) g->alpha = alpha;
 }
 
 float imageAlpha(EntityHandle image) { return imageColor(image).a; }
 
 void setImageAlpha(EntityHandle image, float alpha) {
-    if (Graphic* g = widgetOf<Graphic>(image)) g->color.a = alpha;
+    if (Graphic* g = image.component<Graphic>()) g->color.a = alpha;
 }
 
 void setImageSprite(EntityHandle image, const SpriteRef& sprite) {
-    if (Image* i = widgetOf<Image>(image)) i->sprite = sprite;
+    if (Image* i = image.component<Image>()) i->sprite = sprite;
 }
 
 void setCanvasOrder(EntityHandle canvas, int order) {
-    if (Canvas* c = widgetOf<Canvas>(canvas)) c->sortingOrder = order;
+    if (Canvas* c = canvas.component<Canvas>()) c->sortingOrder = order;
 }
 
 float rectY(EntityHandle widget) {
-    UiRect* r = widgetOf<UiRect>(widget);
+    UiRect* r = widget.component<UiRect>();
     return r ? r->currentAnchoredPosition().y : 0.0f;
 }
 
 void setRectY(EntityHandle widget, float y) {
-    if (UiRect* r = widgetOf<UiRect>(widget)) r->setAnchoredPosition({r->currentAnchoredPosition().x, y});
+    if (UiRect* r = widget.component<UiRect>()) r->setAnchoredPosition({r->currentAnchoredPosition().x, y});
 }
 
 }  // namespace carom

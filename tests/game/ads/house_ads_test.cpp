@@ -16,7 +16,6 @@
 #include "engine/store/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_walk.h"
 #include "game/ads/bridge.h"
@@ -106,17 +105,6 @@ TEST_F(HouseAdsOverTheGame, ARewardedVideoCoversTheScreenUntilItIsWatchedAndClos
     EXPECT_EQ(scene.find("HouseAd"), nullptr);
     ASSERT_NE(frontAt(settings), nullptr);
     EXPECT_TRUE(frontAt(settings)->isDescendantOf(*scene.find("MainHome")));
-}
-
-// The scene the docs' screenshot is taken from: half a second to load, then the rewarded ad, so at
-// tick 150 it is two seconds into its five.
-TEST_F(HouseAdsOverTheGame, TheDemoSceneShowsARewardedAdMidCountdown) {
-    ASSERT_NE(assets.instantiate(scene, "Scenes/HouseAdDemo"), nullptr);
-    ticks(150);
-    ASSERT_NE(scene.find("HouseAd"), nullptr);
-    EXPECT_EQ(scene.find("HouseAd/Countdown/Label")->getComponent<Text>()->text, "Reward in 3");
-    EXPECT_FALSE(scene.find("HouseAd/Close")->activeSelf());
-    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 }  // namespace

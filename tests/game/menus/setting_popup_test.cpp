@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/entity.h"
 #include "engine/platform/web_address.h"
 #include "engine/ui/image.h"
 #include "game/audio/sound_manager.h"
-#include "game/audio/source_of.h"
 #include "tests/game/flow/game_screen.h"
 
 namespace carom {
@@ -101,7 +102,7 @@ TEST(SettingSwitches, EachSwitchShowsItsStateInBothPlacesAndKeepsItOverARestart)
 TEST(SettingSwitches, ThePopupsMusicSwitchStopsAndRestartsTheMusic) {
     GameScreen g;
     g.start();
-    AudioSource* music = sourceOf(SoundManager::instance->backgroundSound);
+    AudioSource* music = SoundManager::instance->backgroundSound.component<AudioSource>();
     ASSERT_NE(music, nullptr);
     ASSERT_TRUE(music->isPlaying());
     openSettings(g);

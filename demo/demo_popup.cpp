@@ -1,4 +1,4 @@
-#include "engine/ui/demo_popup.h"
+#include "demo/demo_popup.h"
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "demo/demo_registry.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/registry.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         registerRenderComponents(registry);
         registerUiComponents(registry);
+        registerDemoComponents(registry);
         Assets::setCurrent(&assets);
         Screen::setSize(270, 480);
         assets.settings().applyLayers(scene.layers());

@@ -1,4 +1,4 @@
-#include "engine/ui/demo_list_source.h"
+#include "demo/demo_list_source.h"
 
 #include "engine/core/entity.h"
 #include "engine/ui/recycled_list.h"

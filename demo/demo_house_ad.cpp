@@ -1,4 +1,4 @@
-#include "engine/ui/demo_house_ad.h"
+#include "demo/demo_house_ad.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "game/player/demo_level.h"
+#include "demo/demo_level.h"
 
 #include "engine/core/entity.h"
 #include "game/flow/level_player.h"

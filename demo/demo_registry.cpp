@@ -1,0 +1,24 @@
+#include "demo/demo_registry.h"
+
+#include "demo/demo_house_ad.h"
+#include "demo/demo_level.h"
+#include "demo/demo_list_source.h"
+#include "demo/demo_popup.h"
+#include "engine/assets/registry.h"
+
+namespace carom {
+
+void registerDemoComponents(ComponentRegistry& registry) {
+    registry.add<DemoListSource>("DemoListSource")
+        .field("rowCount", &DemoListSource::rowCount, kCount)
+        .field("rowHeight", &DemoListSource::rowHeight)
+        .field("labelPrefix", &DemoListSource::labelPrefix);
+    registry.add<DemoHouseAd>("DemoHouseAd").field("rewarded", &DemoHouseAd::rewarded);
+    registry.add<DemoPopup>("DemoPopup")
+        .field("panel", &DemoPopup::panel)
+        .method("Open", &DemoPopup::Open)
+        .method("Close", &DemoPopup::Close);
+    registry.add<DemoLevel>("DemoLevel");
+}
+
+}  // namespace carom
