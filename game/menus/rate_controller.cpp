@@ -65,7 +65,8 @@ bool RateController::CheckRateStatus() {
     const int level = levelPlayed();
     if (!milestone(level) || RateLevel() >= level || HasRate()) return false;
     if (!popup()) return false;
-    TaskUtil::Delay(*this, [this] { open(); }, kOpenDelaySeconds);
+    TaskUtil::Delay(
+        *this, [this] { open(); }, kOpenDelaySeconds);
     setRateLevel(level);
     return true;
 }
@@ -73,8 +74,9 @@ bool RateController::CheckRateStatus() {
 RatePopup* RateController::popup() {
     if (Entity* built = ratePopup.get()) return built->getComponent<RatePopup>();
     Assets* assets = Assets::current();
-    Entity* root = assets && !popupTemplate.empty() ? assets->instantiate(scene(), popupTemplate.path, &entity())
-                                                    : nullptr;
+    Entity* root = assets && !popupTemplate.empty()
+                       ? assets->instantiate(scene(), popupTemplate.path, &entity())
+                       : nullptr;
     if (!root) {
         Log::line("the rating prompt's template " + quote(popupTemplate.path) +
                   " is missing or broken; the win popup opens without it");

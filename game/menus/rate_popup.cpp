@@ -94,7 +94,8 @@ void RatePopup::OnRateButtonClick() {
         Log::line("Rate");
         RateController::setHasRate(true);
         openWebLink("storePage");
-        TaskUtil::Delay(*this, [this] { ThankRate(); }, kThanksDelaySeconds);
+        TaskUtil::Delay(
+            *this, [this] { ThankRate(); }, kThanksDelaySeconds);
     } else if (k >= 1) {
         ThankRate();
     } else {
@@ -106,10 +107,13 @@ void RatePopup::ThankRate() {
     panel_ = Panel::Thanks;
     shrink(container);
     grow(container1);
-    TaskUtil::Delay(*this, [this] {
-        OnClose();
-        putAway(container1);
-    }, kPanelSeconds);
+    TaskUtil::Delay(
+        *this,
+        [this] {
+            OnClose();
+            putAway(container1);
+        },
+        kPanelSeconds);
 }
 
 void RatePopup::ClickRate() {
@@ -117,12 +121,15 @@ void RatePopup::ClickRate() {
     shrink(container);
     grow(container2);
     setShown(im, true);
-    TaskUtil::Delay(*this, [this] {
-        grow(container);
-        putAway(container2);
-        setShown(im, false);
-        panel_ = Panel::Stars;
-    }, kPanelSeconds);
+    TaskUtil::Delay(
+        *this,
+        [this] {
+            grow(container);
+            putAway(container2);
+            setShown(im, false);
+            panel_ = Panel::Stars;
+        },
+        kPanelSeconds);
 }
 
 void RatePopup::OnClose() {

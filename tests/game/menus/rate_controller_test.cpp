@@ -30,9 +30,9 @@ struct Decision {
 // order, and none once the player has rated with four or five stars.
 TEST(RateControllerDecision, OnlyAtAMilestoneAboveTheLastOneAskedAndBeforeAHighRating) {
     const std::vector<Decision> decisions = {
-        {5, -1, false, true},   {12, 5, false, true},   {25, 12, false, true}, {45, 25, false, true},
-        {12, -1, false, true},  {45, 5, false, true},   {5, 5, false, false},  {12, 25, false, false},
-        {45, 45, false, false}, {25, 12, true, false},  {5, -1, true, false},  {1, -1, false, false},
+        {5, -1, false, true},   {12, 5, false, true},   {25, 12, false, true},  {45, 25, false, true},
+        {12, -1, false, true},  {45, 5, false, true},   {5, 5, false, false},   {12, 25, false, false},
+        {45, 45, false, false}, {25, 12, true, false},  {5, -1, true, false},   {1, -1, false, false},
         {6, -1, false, false},  {13, 12, false, false}, {44, 25, false, false}, {50, 45, false, false},
     };
     GameScreen g;
@@ -85,7 +85,8 @@ TEST(RateControllerDecision, APromptThatCannotBeBuiltOpensTheWinPopupAtOnce) {
         EXPECT_FALSE(g.shown(rate::kPanel));
         EXPECT_EQ(rate::storedRateLevel(g), -1) << "an unseen prompt is still due";
         bool named = false;
-        for (const std::string& line : g.log.lines()) named |= line.find('"' + path + '"') != std::string::npos;
+        for (const std::string& line : g.log.lines())
+            named |= line.find('"' + path + '"') != std::string::npos;
         EXPECT_TRUE(named) << "a log line names the template";
     }
 }

@@ -117,13 +117,31 @@ struct Rating {
 // and end the prompting; one to three only thank, and the next milestone asks again.
 TEST_F(RatePrompt, FourOrFiveStarsOpenTheStorePageAndEndThePrompting) {
     const std::vector<Rating> ratings = {
-        {1, [](RatePrompt& t) { t.g.tap(rate::star(1)); t.g.tap(rate::kRate); }, "tap 1, rate"},
-        {2, [](RatePrompt& t) { t.press(Key::Digit2); t.press(Key::Enter); }, "key 2, Enter"},
-        {3, [](RatePrompt& t) { for (int i = 0; i < 3; ++i) t.press(Key::Right); t.press(Key::Enter); },
+        {1,
+         [](RatePrompt& t) {
+             t.g.tap(rate::star(1));
+             t.g.tap(rate::kRate);
+         },
+         "tap 1, rate"},
+        {2,
+         [](RatePrompt& t) {
+             t.press(Key::Digit2);
+             t.press(Key::Enter);
+         },
+         "key 2, Enter"},
+        {3,
+         [](RatePrompt& t) {
+             for (int i = 0; i < 3; ++i) t.press(Key::Right);
+             t.press(Key::Enter);
+         },
          "right three times, Enter"},
         {4, [](RatePrompt& t) { t.g.tap(rate::star(4)); }, "tap 4"},
         {5, [](RatePrompt& t) { t.press(Key::Digit5); }, "key 5"},
-        {4, [](RatePrompt& t) { for (int i = 0; i < 4; ++i) t.press(Key::Right); }, "right four times"},
+        {4,
+         [](RatePrompt& t) {
+             for (int i = 0; i < 4; ++i) t.press(Key::Right);
+         },
+         "right four times"},
     };
     for (const Rating& r : ratings) {
         SCOPED_TRACE(r.how);
