@@ -51,8 +51,9 @@ inline std::string spriteOf(GameScreen& g, const std::string& path) {
     return image ? image->sprite.path : "";
 }
 
-inline int storedRateLevel(GameScreen& g) { return g.store().getInt(RateController::RateLevelKey, -1); }
-inline int storedHasRate(GameScreen& g) { return g.store().getInt(RateController::HasRateKey, -1); }
+// The stored values under their keys, letter for letter (-1: never written).
+inline int storedRateLevel(GameScreen& g) { return g.store().getInt("RateLevelKey", -1); }
+inline int storedHasRate(GameScreen& g) { return g.store().getInt("HasRateKey", -1); }
 }  // namespace rate
 
 }  // namespace carom::test
