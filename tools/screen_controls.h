@@ -18,7 +18,7 @@ struct ScreenControl {
     bool overlay = false;
 };
 
-inline constexpr std::array<ScreenControl, 21> kScreenControls{{
+inline constexpr std::array<ScreenControl, 28> kScreenControls{{
     {"MainHome/Canvas/panel_Top/Menu", false, false},
     {kHudReplay, false, false},
     {"MainHome/Canvas/panel_Top/SkipLevel", false, false},
@@ -40,6 +40,13 @@ inline constexpr std::array<ScreenControl, 21> kScreenControls{{
     {"MainHome/PopupCanvas/SettingPopup/Card/RateUs", false, true},
     {"MainHome/PopupCanvas/SettingPopup/Card/MoreGame", false, true},
     {"MainHome/PopupCanvas/SettingPopup/Card/Close", false, true},
+    {"MainHome/PopupCanvas/RateController/RatePopup/Card/Stars/im1", false, true},
+    {"MainHome/PopupCanvas/RateController/RatePopup/Card/Stars/im2", false, true},
+    {"MainHome/PopupCanvas/RateController/RatePopup/Card/Stars/im3", false, true},
+    {"MainHome/PopupCanvas/RateController/RatePopup/Card/Stars/im4", false, true},
+    {"MainHome/PopupCanvas/RateController/RatePopup/Card/Stars/im5", false, true},
+    {"MainHome/PopupCanvas/RateController/RatePopup/Card/Rate", false, true},
+    {"MainHome/PopupCanvas/RateController/RatePopup/Card/Close", false, true},
 }};
 
 }  // namespace carom::soak

@@ -10,6 +10,7 @@
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
+#include "game/menus/rate_controller.h"
 #include "tools/screen_controls.h"
 
 namespace carom {
@@ -70,6 +71,7 @@ ScreenState ScreenProbe::read(bool applicationPaused) {
     const MainHomeScene* screen = MainHomeScene::instance;
     if (!screen || &screen->scene() != &scene_) return s;
     s.popup = shown(screen->popUpWin) || shown(screen->popUpLose);
+    s.ratePrompt = RateController::promptOpen();
     s.settings = shown(screen->settingPopup);
     s.menu = shown(screen->Image_Play);
     s.decided = decided(*screen);

@@ -26,6 +26,8 @@ struct ScreenState {
     bool settings = false;
     bool menu = false;
     bool ad = false;
+    // The rating prompt, which opens the win popup when it closes.
+    bool ratePrompt = false;
     // The application is in the background (the caller knows: it sent the pause).
     bool paused = false;
     // Won or lost, so a popup must follow: every enemy dead, or the player dead. A level that a

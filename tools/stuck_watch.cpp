@@ -47,10 +47,10 @@ std::optional<StuckState> StuckWatch::watchDecision(const ScreenState& s, std::u
     if (s.popup) decision_.popupSeen = true;
     if (!s.decided || decision_.popupSeen || decision_.reported) return std::nullopt;
     if (!decision_.decidedAt) decision_.decidedAt = tick;
-    // A decision that falls due behind the menu is made afresh when play resumes: the wait
-    // starts again then.
-    if (s.menu) decision_.waited = 0;
-    if (heldOnPurpose(s) || s.menu) return std::nullopt;
+    // A decision that falls due behind the menu is made afresh when play resumes, and a win
+    // popup waits for the rating prompt's close: the wait starts again then.
+    if (s.menu || s.ratePrompt) decision_.waited = 0;
+    if (heldOnPurpose(s) || s.menu || s.ratePrompt) return std::nullopt;
     if (++decision_.waited != limits_.popupTicks) return std::nullopt;
     decision_.reported = true;
     return StuckState{StuckKind::NoPopup,

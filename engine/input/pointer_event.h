@@ -18,8 +18,10 @@ struct PointerEvent {
     bool operator==(const PointerEvent&) const = default;
 };
 
-// The keys the game reads.
-enum class Key { Left, Right };
+// The keys the game reads: the arrows walk the player and, with the digits, Enter and Escape,
+// answer the popups.
+enum class Key { Left, Right, Escape, Enter, Digit1, Digit2, Digit3, Digit4, Digit5 };
+inline constexpr int kKeyCount = 9;
 
 struct KeyEvent {
     Key key = Key::Left;

@@ -2,11 +2,38 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/input/input.h"
 
 namespace carom {
+
+namespace {
+
+// The keys the game reads, by their place on the keyboard (the keypad's digits and Enter too).
+std::optional<Key> keyOf(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_1:
+        case SDL_SCANCODE_KP_1: return Key::Digit1;
+        case SDL_SCANCODE_2:
+        case SDL_SCANCODE_KP_2: return Key::Digit2;
+        case SDL_SCANCODE_3:
+        case SDL_SCANCODE_KP_3: return Key::Digit3;
+        case SDL_SCANCODE_4:
+        case SDL_SCANCODE_KP_4: return Key::Digit4;
+        case SDL_SCANCODE_5:
+        case SDL_SCANCODE_KP_5: return Key::Digit5;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 int SdlInputTranslator::fingerPointer(std::int64_t finger) {
     if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
@@ -60,10 +87,9 @@ bool SdlInputTranslator::translate(const SDL_Event& event, Input& input) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return false;
-            SDL_Scancode code = event.key.keysym.scancode;
-            if (code != SDL_SCANCODE_LEFT && code != SDL_SCANCODE_RIGHT) return false;
-            input.queue(
-                KeyEvent{code == SDL_SCANCODE_LEFT ? Key::Left : Key::Right, event.type == SDL_KEYDOWN});
+            std::optional<Key> key = keyOf(event.key.keysym.scancode);
+            if (!key) return false;
+            input.queue(KeyEvent{*key, event.type == SDL_KEYDOWN});
             return true;
         }
         default:

@@ -9,6 +9,7 @@
 #include "game/flow/out_of_shots_pulse.h"
 #include "game/flow/scale_level_play.h"
 #include "game/menus/base_button.h"
+#include "game/menus/rate_registry.h"
 #include "game/menus/setting_popup.h"
 
 namespace carom {
@@ -103,6 +104,7 @@ void registerMenus(ComponentRegistry& registry) {
         .field("percentScale", &BaseButton::percentScale)
         .field("isSound", &BaseButton::isSound)
         .method("ButtonClick", &BaseButton::ButtonClick);
+    registerRatingComponents(registry);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/flow/game_pause.h"
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
+#include "game/menus/rate_controller.h"
 #include "game/menus/setting_popup.h"
 #include "game/player/human_move.h"
 #include "game/save/data_manager.h"
@@ -87,7 +88,7 @@ LevelPlayer* MainHomeScene::level() const { return MainHomeController::currentLe
 
 bool MainHomeScene::playBlocked() const {
     return Games::GamePause::gamePaused() || menuOpen_ || moving_ || isShown(settingPopup) || isShown(popUpWin) ||
-           isShown(popUpLose) || isShown(fadeScreen);
+           isShown(popUpLose) || isShown(fadeScreen) || RateController::promptOpen();
 }
 
 bool MainHomeScene::moveBehindFade(Callback<> atCover) {
@@ -372,7 +373,8 @@ void MainHomeScene::PlayCurrentLevel() {
 // ---- Results ----
 
 void MainHomeScene::OnCheckRate() {
-    // The rating prompt is asked first once it exists; until then the win popup opens at once.
+    // An opened rating prompt opens the win popup when it closes.
+    if (RateController* rate = RateController::instance; rate && rate->CheckRateStatus()) return;
     OnCheckWin();
 }
 

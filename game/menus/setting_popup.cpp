@@ -1,13 +1,11 @@
 #include "game/menus/setting_popup.h"
 
-#include "engine/assets/assets.h"
 #include "engine/core/entity.h"
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/platform/web_address.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_system.h"
 #include "game/audio/sound_manager.h"
+#include "game/menus/web_link.h"
 #include "game/util/task_util.h"
 #include "game/util/widgets.h"
 
@@ -64,14 +62,7 @@ void SettingPopup::OnRateUs() { openLink("storePage"); }
 void SettingPopup::OnMoreGame() { openLink("moreGames"); }
 
 void SettingPopup::openLink(const char* key) {
-    Assets* assets = Assets::current();
-    std::string url = assets ? assets->settings().value("links", key, "") : "";
-    if (url.empty()) {
-        Log::error(std::string("settings.json: \"links\" has no address \"") + key + "\"");
-        showNotice(kNoBrowser);
-        return;
-    }
-    if (openUrl(url))
+    if (openWebLink(key))
         hideNotice();
     else
         showNotice(kNoBrowser);

@@ -6,6 +6,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
+#include "game/menus/rate_controller.h"
 #include "tests/game/flow/game_screen.h"
 #include "tools/screen_probe.h"
 
@@ -63,6 +64,23 @@ TEST(StuckWatch, ADeathWithNoPopupAfterItIsStuck) {
     EXPECT_EQ(found[0].kind, StuckKind::NoPopup);
     EXPECT_EQ(found[0].level, 1);
     EXPECT_EQ(found[0].tick - found[0].since, 179u);
+}
+
+// A win popup waits for the rating prompt, however long the player reads it; once the prompt is
+// closed the popup's usual wait starts.
+TEST(StuckWatch, AWinPopupWaitingForTheRatingPromptIsNotStuck) {
+    test::GameScreen game;
+    game.start();
+    ScreenProbe probe(game.scene());
+    StuckWatch watch;
+    game.controller().CurrentLevelID = 5;
+    game.screen().isWin = true;
+    ASSERT_TRUE(RateController::instance->CheckRateStatus()) << "asked without the win popup's road";
+    EXPECT_TRUE(watchFor(game.scene(), probe, watch, 900).empty());
+    RateController::instance->ratePopup.get()->setActive(false);
+    const std::vector<StuckState> found = watchFor(game.scene(), probe, watch, 240);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kind, StuckKind::NoPopup);
 }
 
 TEST(StuckWatch, AReplayPressThatBringsNoFreshLevelIsStuck) {

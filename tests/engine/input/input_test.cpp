@@ -119,5 +119,20 @@ TEST(InputTicksOrder, KeysAreHeldBetweenTheirEvents) {
     EXPECT_FALSE(input.keyHeld(Key::Right));
 }
 
+// A press is seen going down in its own tick only; a press and release queued together are two
+// ticks, so a quick tap of a key is never lost.
+TEST(InputTicksOrder, AKeyWentDownInTheTickOfItsPressOnly) {
+    Scene scene;
+    Input& input = scene.system<Input>();
+    input.queue(KeyEvent{Key::Escape, true});
+    input.queue(KeyEvent{Key::Escape, false});
+    scene.tick();
+    EXPECT_TRUE(input.keyWentDown(Key::Escape));
+    EXPECT_FALSE(input.keyWentDown(Key::Enter));
+    scene.tick();
+    EXPECT_FALSE(input.keyWentDown(Key::Escape));
+    EXPECT_FALSE(input.keyHeld(Key::Escape));
+}
+
 }  // namespace
 }  // namespace carom

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
@@ -85,6 +88,27 @@ TEST_F(SdlInput, ArrowKeysAreHeldAndRepeatsAndOtherKeysIgnored) {
     EXPECT_FALSE(sdl.translate(e, input));
     scene.tick();
     EXPECT_TRUE(input.keyHeld(Key::Left));
+}
+
+TEST_F(SdlInput, EscapeEnterAndTheDigitsOneToFiveAreRead) {
+    const std::vector<std::pair<SDL_Scancode, Key>> keys = {
+        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_1, Key::Digit1},      {SDL_SCANCODE_KP_3, Key::Digit3},  {SDL_SCANCODE_5, Key::Digit5}};
+    for (const auto& [code, key] : keys) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        ASSERT_TRUE(sdl.translate(e, input)) << SDL_GetScancodeName(code);
+        scene.tick();
+        EXPECT_TRUE(input.keyWentDown(key)) << SDL_GetScancodeName(code);
+        e.type = SDL_KEYUP;
+        sdl.translate(e, input);
+        scene.tick();
+    }
+    SDL_Event six{};
+    six.type = SDL_KEYDOWN;
+    six.key.keysym.scancode = SDL_SCANCODE_6;
+    EXPECT_FALSE(sdl.translate(six, input));
 }
 
 }  // namespace

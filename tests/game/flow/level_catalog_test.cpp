@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/menus/rate_controller.h"
 #include "game/save/data_manager.h"
 #include "tests/game/flow/game_screen.h"
 
@@ -42,6 +43,8 @@ protected:
 TEST_F(LastLevel, NextOnItsWinPopupKeepsThePlayerThere) {
     ASSERT_GE(last, 1);
     storeLevel(last);
+    // Asked for a rating here already, so the win popup comes at once.
+    RateController::setRateLevel(last);
     game.start({.replay = test::solutionOf(last)});
     ASSERT_TRUE(game.runUntilDecided(600));
     ASSERT_TRUE(game.screen().isWin);
