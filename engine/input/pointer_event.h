@@ -19,7 +19,15 @@ struct PointerEvent {
 };
 
 // The keys the game reads.
-enum class Key { Left, Right };
+enum class Key {
+    Left,
+    Right,
+    Escape,
+    R,
+    Enter,
+    Space,
+};
+inline constexpr int kKeyCount = static_cast<int>(Key::Space) + 1;
 
 struct KeyEvent {
     Key key = Key::Left;

@@ -119,5 +119,19 @@ TEST(InputTicksOrder, KeysAreHeldBetweenTheirEvents) {
     EXPECT_FALSE(input.keyHeld(Key::Right));
 }
 
+// A press is seen in its own tick only; a quick press and release both arrive, a tick apart.
+TEST(InputTicksOrder, AKeyWentDownOnlyInTheTickOfItsPress) {
+    Scene scene;
+    Input& input = scene.system<Input>();
+    input.queue(KeyEvent{Key::Escape, true});
+    input.queue(KeyEvent{Key::Escape, false});
+    scene.tick();
+    EXPECT_TRUE(input.keyWentDown(Key::Escape));
+    EXPECT_FALSE(input.keyWentDown(Key::Enter));
+    scene.tick();
+    EXPECT_FALSE(input.keyWentDown(Key::Escape));
+    EXPECT_FALSE(input.keyHeld(Key::Escape));
+}
+
 }  // namespace
 }  // namespace carom

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
@@ -85,6 +87,24 @@ TEST_F(SdlInput, ArrowKeysAreHeldAndRepeatsAndOtherKeysIgnored) {
     EXPECT_FALSE(sdl.translate(e, input));
     scene.tick();
     EXPECT_TRUE(input.keyHeld(Key::Left));
+}
+
+TEST_F(SdlInput, MenuKeysArriveByPositionAndBothEnterKeysAreEnter) {
+    const std::pair<SDL_Scancode, Key> cases[] = {{SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_R, Key::R},
+                                                  {SDL_SCANCODE_RETURN, Key::Enter},
+                                                  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                                  {SDL_SCANCODE_SPACE, Key::Space}};
+    for (const auto& [code, key] : cases) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        EXPECT_TRUE(sdl.translate(e, input));
+        scene.tick();
+        EXPECT_TRUE(input.keyWentDown(key)) << SDL_GetScancodeName(code);
+        e.type = SDL_KEYUP;
+        EXPECT_TRUE(sdl.translate(e, input));
+        scene.tick();
+    }
 }
 
 }  // namespace
