@@ -10,4 +10,13 @@ void RateController::setHasRate(bool rated) { Prefs::store().setBool(HasRateKey,
 int RateController::RateLevel() { return Prefs::store().getInt(RateLevelKey, 0); }
 void RateController::setRateLevel(int level) { Prefs::store().setInt(RateLevelKey, level); }
 
+void RateController::onCreated() { instance = this; }
+
+void RateController::onRemoved() {
+    if (instance == this) instance = nullptr;
+}
+
+// The prompt is not in the game yet: it is never due.
+bool RateController::CheckRateStatus() { return false; }
+
 }  // namespace carom
