@@ -18,13 +18,14 @@ struct ScreenControl {
     bool overlay = false;
 };
 
-inline constexpr std::array<ScreenControl, 28> kScreenControls{{
+inline constexpr std::array<ScreenControl, 32> kScreenControls{{
     {"MainHome/Canvas/panel_Top/Menu", false, false},
     {kHudReplay, false, false},
     {"MainHome/Canvas/panel_Top/SkipLevel", false, false},
     {"MainHome/Canvas/panel_Top/Music", false, false},
     {"MainHome/Canvas/panel_Top/Sound", false, false},
     {"MainHome/Canvas/panel_Top/Setting", false, false},
+    {"MainHome/Canvas/panel_Top/Levels", false, false},
     {"MainHome/Canvas/ParentLevel/imL", true, false},
     {"MainHome/Canvas/ParentLevel/imR", true, false},
     {"MainHome/Canvas/ParentLevel/Gun", true, false},
@@ -34,6 +35,9 @@ inline constexpr std::array<ScreenControl, 28> kScreenControls{{
     {"MainHome/PopupCanvas/popUpWin/Card/Next", false, true},
     {kWinReplay, false, true},
     {kLoseReplay, false, true},
+    {"MainHome/PopupCanvas/popUpWin/Card/Levels", false, true},
+    {"MainHome/PopupCanvas/popUpLose/Card/Levels", false, true},
+    {"MainHome/Canvas/containerSelect/Header/Back", false, true},
     {"MainHome/PopupCanvas/SettingPopup/Card/Sound", false, true},
     {"MainHome/PopupCanvas/SettingPopup/Card/Music", false, true},
     {"MainHome/PopupCanvas/SettingPopup/Card/Privacy", false, true},

@@ -59,8 +59,8 @@ public:
     Vec2 wheelDelta() const { return wheel_; }
 
     bool keyHeld(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
-    // The key went down in this tick.
-    bool keyWentDown(Key key) const { return keyHeld(key) && changedKeys_.count(key) > 0; }
+    // The key went down in this tick (a press, seen by every component for the whole tick).
+    bool keyWentDown(Key key) const { return keyHeld(key) && changedKeys_.contains(key); }
 
 private:
     using Event = std::variant<PointerEvent, KeyEvent>;

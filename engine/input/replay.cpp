@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/assets/json_text.h"
@@ -63,11 +64,15 @@ bool readPointer(const std::vector<std::string>& w, ReplayEvent& out, std::strin
 }
 
 bool readKey(const std::vector<std::string>& w, ReplayEvent& out, std::string& error) {
-    if (w.size() != 4 || (w[2] != "left" && w[2] != "right") || (w[3] != "down" && w[3] != "up")) {
-        error = "expected \"key left|right down|up\"";
+    static const std::map<std::string, Key> names{{"left", Key::Left},   {"right", Key::Right},
+                                                  {"escape", Key::Escape}, {"r", Key::R},
+                                                  {"enter", Key::Enter}, {"space", Key::Space}};
+    const auto key = w.size() == 4 ? names.find(w[2]) : names.end();
+    if (key == names.end() || (w[3] != "down" && w[3] != "up")) {
+        error = "expected \"key left|right|escape|r|enter|space down|up\"";
         return false;
     }
-    out.event = KeyEvent{w[2] == "left" ? Key::Left : Key::Right, w[3] == "down"};
+    out.event = KeyEvent{key->second, w[3] == "down"};
     return true;
 }
 

@@ -29,7 +29,7 @@ struct ReplayEvent {
 //
 //   # comment; blank lines are skipped
 //   <tick> down|move|up <x> <y> [screen|world] [pointer <n>]
-//   <tick> key left|right down|up
+//   <tick> key left|right|escape|r|enter|space down|up
 //
 // Ticks never decrease. Points are screen pixels (y downwards) unless marked world; the pointer
 // is the mouse (0) unless numbered. For example:

@@ -11,14 +11,16 @@ namespace carom {
 
 namespace {
 
-// The keys the game reads, by their place on the keyboard (the keypad's digits and Enter too).
+// The game's key for a physical key, by position (scancode), so layouts do not move them.
 std::optional<Key> keyOf(SDL_Scancode code) {
     switch (code) {
         case SDL_SCANCODE_LEFT: return Key::Left;
         case SDL_SCANCODE_RIGHT: return Key::Right;
         case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_R: return Key::R;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_SPACE: return Key::Space;
         case SDL_SCANCODE_1:
         case SDL_SCANCODE_KP_1: return Key::Digit1;
         case SDL_SCANCODE_2:

@@ -8,9 +8,12 @@
 #include "game/flow/main_home_scene.h"
 #include "game/flow/out_of_shots_pulse.h"
 #include "game/flow/scale_level_play.h"
+#include "game/flow/screen_keys.h"
 #include "game/menus/base_button.h"
 #include "game/menus/rate_registry.h"
+#include "game/menus/lose_popup.h"
 #include "game/menus/setting_popup.h"
+#include "game/menus/win_popup.h"
 
 namespace carom {
 
@@ -62,8 +65,6 @@ void registerScreenFields(ComponentType<MainHomeScene>& t) {
         .field("panel_Top", &S::panel_Top).field("containerSelect", &S::containerSelect)
         .field("listLevel", &S::listLevel).field("ParentLevel", &S::ParentLevel)
         .field("popUpWin", &S::popUpWin).field("popUpLose", &S::popUpLose)
-        .field("textTitleWin", &S::textTitleWin).field("textTitleLose", &S::textTitleLose)
-        .field("imFillAmount", &S::imFillAmount).field("textStarLose", &S::textStarLose)
         .field("textComplete", &S::textComplete).field("textStar", &S::textStar)
         .field("fadeScreen", &S::fadeScreen).field("parentItem", &S::parentItem)
         .field("canvasScaler", &S::canvasScaler);
@@ -99,6 +100,14 @@ void registerMenus(ComponentRegistry& registry) {
         .method("OnPrivacyButtonClick", &SettingPopup::OnPrivacyButtonClick)
         .method("OnRateUs", &SettingPopup::OnRateUs)
         .method("OnMoreGame", &SettingPopup::OnMoreGame);
+    registry.add<WinPopup>("WinPopup")
+        .field("card", &WinPopup::card)
+        .field("textTitleWin", &WinPopup::textTitleWin)
+        .field("imFillAmount", &WinPopup::imFillAmount);
+    registry.add<LosePopup>("LosePopup")
+        .field("card", &LosePopup::card)
+        .field("textTitleLose", &LosePopup::textTitleLose)
+        .field("textStarLose", &LosePopup::textStarLose);
     registry.add<BaseButton>("BaseButton")
         .field("completedAnimCallback", &BaseButton::completedAnimCallback)
         .field("percentScale", &BaseButton::percentScale)
@@ -120,6 +129,10 @@ void registerFlowComponents(ComponentRegistry& registry) {
     auto& screen = registry.add<MainHomeScene>("MainHomeScene");
     registerScreenFields(screen);
     registerScreenMethods(screen);
+    registry.add<ScreenKeys>("ScreenKeys")
+        .field("escape", &ScreenKeys::escape)
+        .field("replay", &ScreenKeys::replay)
+        .field("confirm", &ScreenKeys::confirm);
     registry.add<OutOfShotsPulse>("OutOfShotsPulse")
         .field("widgets", &OutOfShotsPulse::widgets)
         .field("percentScale", &OutOfShotsPulse::percentScale);

@@ -7,6 +7,7 @@
 #include "game/audio/music_manager.h"
 #include "game/flow/main_home_scene.h"
 #include "game/flow/star_rating.h"
+#include "game/menus/win_popup.h"
 #include "game/util/task_util.h"
 #include "game/util/widgets.h"
 
@@ -140,7 +141,7 @@ void LevelPlayer::decideWin() {
     StarRating rating = rateLevel(countBulletStar - sumEnemy, countBazookaStar);
     screen->countStar = rating.stars;
     screen->countFillAmount = rating.fill;
-    setLabel(screen->textTitleWin, rating.title);
+    if (WinPopup* popup = screen->winPopup()) setLabel(popup->textTitleWin, rating.title);
     // Props and the menu read this: the level is won and nothing more is to be played.
     screen->isWin = true;
     screen->OnCheckRate();

@@ -12,16 +12,15 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_system.h"
 #include "game/ads/bridge.h"
-#include "game/ads/interstitial_position.h"
 #include "game/audio/sound_manager.h"
 #include "game/flow/game_pause.h"
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/menus/rate_controller.h"
+#include "game/menus/lose_popup.h"
 #include "game/menus/setting_popup.h"
+#include "game/menus/win_popup.h"
 #include "game/player/human_move.h"
-#include "game/save/data_manager.h"
-#include "game/util/task_util.h"
 #include "game/util/widgets.h"
 
 namespace carom {
@@ -88,7 +87,18 @@ LevelPlayer* MainHomeScene::level() const { return MainHomeController::currentLe
 
 bool MainHomeScene::playBlocked() const {
     return Games::GamePause::gamePaused() || menuOpen_ || moving_ || isShown(settingPopup) || isShown(popUpWin) ||
-           isShown(popUpLose) || isShown(fadeScreen) || RateController::promptOpen();
+           isShown(popUpLose) || isShown(fadeScreen) || selectOpen() ||
+           RateController::promptOpen();
+}
+
+WinPopup* MainHomeScene::winPopup() const {
+    Entity* e = popUpWin.get();
+    return e ? e->getComponent<WinPopup>() : nullptr;
+}
+
+LosePopup* MainHomeScene::losePopup() const {
+    Entity* e = popUpLose.get();
+    return e ? e->getComponent<LosePopup>() : nullptr;
 }
 
 bool MainHomeScene::moveBehindFade(Callback<> atCover) {
@@ -187,7 +197,8 @@ void MainHomeScene::selectGunPanel(bool gun) {
 
 void MainHomeScene::OnRePlayGameUI() {
     isWin = isLose = isMove = isDie = false;
-    menuOpen_ = false;
+    menuOpen_ = resuming_ = false;
+    ++road_;
     selectGunPanel(true);
     OnColorGunBefore();
     OnColorBazookaBefore();
@@ -349,6 +360,9 @@ void MainHomeScene::BackMenuGamePlay() {
 }
 
 void MainHomeScene::PlayCurrentLevel() {
+    // One resume per menu, however many presses (a tap and a key) ask for it.
+    if (!menuOpen_ || resuming_) return;
+    resuming_ = true;
     clearProjectiles();
     playClip(&SoundManager::playButton);
     freezePlayer(false);
@@ -358,7 +372,7 @@ void MainHomeScene::PlayCurrentLevel() {
         isMove = false;
         EntityHandle overlay = Image_Play;
         tweenGroupAlpha(entity(), overlay, 0.0f, 0.25f).onComplete([this, overlay] {
-            menuOpen_ = false;
+            menuOpen_ = resuming_ = false;
             // What fell due behind the menu is decided now, a death before a win.
             if (LevelPlayer* lv = level()) {
                 if (isDie || isLose) lv->CheckLose();
@@ -367,148 +381,6 @@ void MainHomeScene::PlayCurrentLevel() {
             setShown(overlay, false);
             setGroupAlpha(overlay, 1);
         });
-    });
-}
-
-// ---- Results ----
-
-void MainHomeScene::OnCheckRate() {
-    // An opened rating prompt opens the win popup when it closes.
-    if (RateController* rate = RateController::instance; rate && rate->CheckRateStatus()) return;
-    OnCheckWin();
-}
-
-void MainHomeScene::OnCheckWin() {
-    setFillAmount(imFillAmount, 0);
-    MainHomeController* controller = MainHomeController::instance;
-    const int levelId = controller ? controller->CurrentLevelID : DataManager::CurrentLevel();
-    DataManager::SaveStars(levelId, countStar);
-    TaskUtil::Delay(*this, [this] {
-        TaskUtil::Delay(*this, [this] {
-            showPopup(popUpWin, 0.65f, [this] {
-                if (SoundManager* s = SoundManager::instance) s->PlayWin();
-                OnFillAmount();
-            });
-        }, 0.5f);
-        if (Bridge* bridge = Bridge::instance) bridge->ShowInterstitial(InterstitialPosition::ShowWinPopup);
-    }, 0.5f);
-    Bridge::SendEventCompleteLevel(levelId);
-}
-
-void MainHomeScene::OnFillAmount() {
-    tweenValue(entity(), imFillAmount, fillAmount, setFillAmount, countFillAmount, 0.4f).from(0.0f);
-}
-
-void MainHomeScene::OnCheckLose() {
-    countSumStar = DataManager::SumStarsPassed();
-    setLabel(textStarLose, std::to_string(countSumStar));
-    const int pick = scene().random().range(0, static_cast<int>(titleRandomsLose.size()));
-    setLabel(textTitleLose, titleRandomsLose[static_cast<std::size_t>(pick)]);
-    TaskUtil::Delay(*this, [this] {
-        if (SoundManager* s = SoundManager::instance) s->PlayLose();
-        TaskUtil::Delay(*this, [this] { showPopup(popUpLose, 0.5f, nullptr); }, 0.65f);
-        if (Bridge* bridge = Bridge::instance) bridge->ShowInterstitial(InterstitialPosition::ShowFailedPopup);
-    }, 0.5f);
-    MainHomeController* controller = MainHomeController::instance;
-    Bridge::SendEventCompleteLevel(controller ? controller->CurrentLevelID : DataManager::CurrentLevel());
-}
-
-void MainHomeScene::showPopup(EntityHandle popup, float fadeSeconds, Callback<> shown) {
-    closeSettings();
-    setShown(popup, true);
-    tweenGroupAlpha(entity(), popup, 1.0f, fadeSeconds).onComplete([shown] { shown(); });
-}
-
-void MainHomeScene::closePopup(EntityHandle popup) {
-    setShown(popup, false);
-    setGroupAlpha(popup, 0);
-}
-
-// ---- Navigation ----
-
-void MainHomeScene::RePlay() {
-    if (isDie || isWin || menuOpen_) return;
-    if (!moveBehindFade([this] {
-            OnRePlayGameUI();
-            if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
-        }))
-        return;
-    isMove = true;
-    if (HumanMove* man = HumanMove::instance) man->isCheck = false;
-    freezePlayer(true);
-    if (Entity* holder = parentItem.get())
-        for (Entity* item : holder->children()) scene().destroy(*item);
-    if (Bridge* bridge = Bridge::instance) bridge->ShowInterstitial(InterstitialPosition::RePlayClick);
-}
-
-void MainHomeScene::RePlayWin() {
-    if (moving_) return;
-    isMove = true;
-    if (HumanMove* man = HumanMove::instance) man->isMove = true;
-    moveBehindFade([this] {
-        closePopup(popUpWin);
-        OnRePlayGameUI();
-        if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
-    });
-}
-
-void MainHomeScene::RePlayLose() {
-    if (moving_) return;
-    isMove = true;
-    moveBehindFade([this] {
-        closePopup(popUpLose);
-        OnRePlayGameUI();
-        if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
-    });
-}
-
-void MainHomeScene::OnClickNextLevel() {
-    // Past the last level there is, the win popup stays where it is.
-    MainHomeController* controller = MainHomeController::instance;
-    if (moving_ || !controller || !controller->HasNextLevel()) return;
-    isWin = false;
-    moveBehindFade([this] {
-        closePopup(popUpWin);
-        OnRePlayGameUI();
-        if (MainHomeController* c = MainHomeController::instance) c->NextLevelAction();
-    });
-}
-
-void MainHomeScene::SkipLevel() {
-    if (isDie || isWin || menuOpen_ || moving_) return;
-    // No video is asked for a skip that has no level to go to, and play goes on as it was.
-    MainHomeController* controller = MainHomeController::instance;
-    if (!controller || !controller->HasNextLevel()) return;
-    isMove = true;
-    if (Bridge* bridge = Bridge::instance)
-        bridge->ShowReward([this] {
-            if (!moveBehindFade([this] {
-                    OnRePlayGameUI();
-                    if (MainHomeController* c = MainHomeController::instance) c->SkipLevel();
-                }))
-                return;
-            freezePlayer(true);
-        });
-}
-
-void MainHomeScene::LoadSelect() {
-    playClip(&SoundManager::selectLevel);
-    const int passed = DataManager::LastLevel() - 1;
-    setLabel(textComplete, std::to_string(passed) + "/" + std::to_string(DataManager::TotalLevel));
-    countSumStar = DataManager::SumStarsPassed();
-    setLabel(textStar, std::to_string(countSumStar));
-    moveBehindFade([this] {
-        playMusic(&SoundManager::listMusicSelectLevel);
-        setShown(panel_Top, false);
-        setShown(containerSelect, true);
-    });
-}
-
-void MainHomeScene::OnClickBackHome() {
-    moveBehindFade([this] {
-        playMusic(&SoundManager::listMusicMainMenu);
-        setShown(panel_Top, true);
-        setShown(containerSelect, false);
     });
 }
 

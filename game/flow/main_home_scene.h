@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
 #include <vector>
 
 #include "engine/assets/refs.h"
@@ -13,11 +11,14 @@
 namespace carom {
 
 class LevelPlayer;
+class LosePopup;
+class WinPopup;
 
 // The game screen: the heads-up display over the level (weapon panel, enemy progress ring, move
-// buttons, switches, menu overlay), the screen fade, the win and lose popups and the moves between
-// levels and screens. It also holds the flags through which the player, the enemies, the props and
-// the aiming rigs learn that the player is dead, the level lost, or a control pressed.
+// buttons, switches, menu overlay), the screen fade, and the roads to the win and lose popups and
+// between levels and screens (main_home_results.cpp; the popups themselves are WinPopup and
+// LosePopup). It also holds the flags through which the player, the enemies, the props and the
+// aiming rigs learn that the player is dead, the level lost, or a control pressed.
 class MainHomeScene : public Component {
   public:
     static inline MainHomeScene* instance = nullptr;
@@ -42,7 +43,8 @@ class MainHomeScene : public Component {
     EntityHandle Image_Play, itemPlay, PosUp;
     // Screens and popups.
     EntityHandle panel_Top, containerSelect, listLevel, ParentLevel;
-    EntityHandle popUpWin, popUpLose, textTitleWin, textTitleLose, imFillAmount, textStarLose;
+    // The popups' roots, carrying WinPopup and LosePopup.
+    EntityHandle popUpWin, popUpLose;
     EntityHandle textComplete, textStar, fadeScreen, parentItem;
     EntityHandle canvasScaler;
 
@@ -55,7 +57,6 @@ class MainHomeScene : public Component {
     int countStar = 0;
     float countFillAmount = 0;
     int countSumStar = 0;
-    std::array<std::string, 4> titleRandomsLose{"Oh no!", "Poor fellow!", "What a pity!", "Opps!"};
 
     void onCreated() override;
     void onStart() override;
@@ -99,6 +100,9 @@ class MainHomeScene : public Component {
     // Whether something stands between the player and the level: time stopped, the menu, a popup,
     // a fade, or a move to another level under way. The level then takes no aim, shot or walk.
     bool playBlocked() const;
+    // The popups' components, or nullptr when the screen has none.
+    WinPopup* winPopup() const;
+    LosePopup* losePopup() const;
 
     // Results and navigation.
     void OnCheckRate();
@@ -110,22 +114,30 @@ class MainHomeScene : public Component {
     void RePlayLose();
     void OnClickNextLevel();
     void SkipLevel();
+    // Opens the level-select screen behind the fade, from play or from either popup; the level on
+    // screen is left (a popup is put away, the level paused) and comes back afresh from there.
     void LoadSelect();
     void OnClickBackHome();
+    // The level-select screen is on (or being faded in).
+    bool selectOpen() const;
 
   private:
     LevelPlayer* level() const;
     void selectGunPanel(bool gun);
     void freezePlayer(bool frozen);
     void clearProjectiles();
-    void closePopup(EntityHandle popup);
-    void showPopup(EntityHandle popup, float fadeSeconds, Callback<> shown);
+    void closePopups();
+    // The level is decided and its popup is not open yet: the controls that leave it wait.
+    bool popupDue() const;
     // Fades to a new level or screen and runs `atCover` there; false (nothing done) while another
     // such move is under way, so two presses cannot stack two moves behind one fade.
     bool moveBehindFade(Callback<> atCover);
     void closeSettings();
 
     bool menuOpen_ = false;
+    bool resuming_ = false;
+    // Counts the fresh starts of the screen (OnRePlayGameUI); a popup's timeline belongs to one.
+    int road_ = 0;
     bool moving_ = false;
 };
 

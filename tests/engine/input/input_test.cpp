@@ -119,9 +119,8 @@ TEST(InputTicksOrder, KeysAreHeldBetweenTheirEvents) {
     EXPECT_FALSE(input.keyHeld(Key::Right));
 }
 
-// A press is seen going down in its own tick only; a press and release queued together are two
-// ticks, so a quick tap of a key is never lost.
-TEST(InputTicksOrder, AKeyWentDownInTheTickOfItsPressOnly) {
+// A press is seen in its own tick only; a quick press and release both arrive, a tick apart.
+TEST(InputTicksOrder, AKeyWentDownOnlyInTheTickOfItsPress) {
     Scene scene;
     Input& input = scene.system<Input>();
     input.queue(KeyEvent{Key::Escape, true});

@@ -59,6 +59,15 @@ TEST(Replay, AReplayedFileGivesTheScriptedStatesTickByTick) {
     EXPECT_TRUE(got[7].down);  // the second press of tick 7 waited for tick 8
 }
 
+TEST(Replay, MenuKeysAreNamed) {
+    Replay r = Replay::parse("1 key escape down\n2 key r down\n3 key enter down\n4 key space up\n", "k.txt");
+    ASSERT_EQ(r.events.size(), 4u);
+    EXPECT_EQ(std::get<KeyEvent>(r.events[0].event), (KeyEvent{Key::Escape, true}));
+    EXPECT_EQ(std::get<KeyEvent>(r.events[1].event), (KeyEvent{Key::R, true}));
+    EXPECT_EQ(std::get<KeyEvent>(r.events[2].event), (KeyEvent{Key::Enter, true}));
+    EXPECT_EQ(std::get<KeyEvent>(r.events[3].event), (KeyEvent{Key::Space, false}));
+}
+
 TEST(Replay, WorldPointsAreTurnedIntoScreenPointsWhenApplied) {
     Scene scene;
     Input& input = scene.system<Input>();
@@ -82,7 +91,7 @@ TEST(Replay, BrokenLinesNameTheFileAndLine) {
         {"1 up 3 1e20 world", "r.txt:1: expected coordinates from -100000 to 100000, got 3 1e20"},
         {"1 up 1 2 sideways", "r.txt:1: unexpected \"sideways\" (expected screen, world or pointer <n>)"},
         {"1 down 1 2 pointer", "r.txt:1: unexpected \"pointer\" (expected screen, world or pointer <n>)"},
-        {"1 key up down", "r.txt:1: expected \"key left|right down|up\""},
+        {"1 key up down", "r.txt:1: expected \"key left|right|escape|r|enter|space down|up\""},
         {"1", "r.txt:1: expected down, move, up or key after the tick"},
         // The line's words are shown escaped, so a file cannot send escape sequences to the terminal.
         {"\x1b[31m down 1 2", "r.txt:1: expected a tick number, got \"\\u001b[31m\""},

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <utility>
-#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -90,19 +89,23 @@ TEST_F(SdlInput, ArrowKeysAreHeldAndRepeatsAndOtherKeysIgnored) {
     EXPECT_TRUE(input.keyHeld(Key::Left));
 }
 
-TEST_F(SdlInput, EscapeEnterAndTheDigitsOneToFiveAreRead) {
-    const std::vector<std::pair<SDL_Scancode, Key>> keys = {
-        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_KP_ENTER, Key::Enter},
-        {SDL_SCANCODE_1, Key::Digit1},      {SDL_SCANCODE_KP_3, Key::Digit3},  {SDL_SCANCODE_5, Key::Digit5}};
-    for (const auto& [code, key] : keys) {
+TEST_F(SdlInput, MenuKeysAndDigitsArriveByPositionAndBothEnterKeysAreEnter) {
+    const std::pair<SDL_Scancode, Key> cases[] = {{SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_R, Key::R},
+                                                  {SDL_SCANCODE_RETURN, Key::Enter},
+                                                  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                                  {SDL_SCANCODE_SPACE, Key::Space},
+                                                  {SDL_SCANCODE_1, Key::Digit1},
+                                                  {SDL_SCANCODE_KP_3, Key::Digit3},
+                                                  {SDL_SCANCODE_5, Key::Digit5}};
+    for (const auto& [code, key] : cases) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.scancode = code;
-        ASSERT_TRUE(sdl.translate(e, input)) << SDL_GetScancodeName(code);
+        EXPECT_TRUE(sdl.translate(e, input));
         scene.tick();
         EXPECT_TRUE(input.keyWentDown(key)) << SDL_GetScancodeName(code);
         e.type = SDL_KEYUP;
-        sdl.translate(e, input);
+        EXPECT_TRUE(sdl.translate(e, input));
         scene.tick();
     }
     SDL_Event six{};

@@ -168,8 +168,9 @@ protected:
     GameScreen game;
 };
 
-// The reference frames were drawn by the renderer that drew every frame at four times its size
-// and averaged it down; the one-sample renderer must look the same to a player.
+// The reference frames were first drawn by the renderer that drew every frame at four times its
+// size and averaged it down, and are drawn afresh only when a screen's look is meant to change (the
+// level-select controls on the heads-up display and the popups); the renderer must keep them.
 TEST_P(FrameLook, TheScreenLooksAsItsReferenceFrame) {
     const Look& look = GetParam();
     look.play(game);

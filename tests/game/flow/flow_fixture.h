@@ -14,6 +14,8 @@
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
 #include "game/game_registry.h"
+#include "game/menus/lose_popup.h"
+#include "game/menus/win_popup.h"
 #include "game/save/prefs.h"
 #include "tests/engine/assets/temp_assets.h"
 
@@ -60,17 +62,19 @@ protected:
         screen->textGun = widget<Text>("TextGun", ui);
         screen->textBazooka = widget<Text>("TextBazooka", ui);
         screen->textProgress = widget<Text>("TextProgress", ui);
-        screen->textTitleWin = widget<Text>("TitleWin", ui);
         screen->imCircle = widget<Image>("Ring", ui);
         screen->weaponFrameGun = widget<Image>("FrameGun", ui);
         screen->weaponFrameBazooka = widget<Image>("FrameBazooka", ui);
         screen->imVideoGun = scene.createEntity("VideoGun", &ui).handle();
         screen->imVideoBazooka = scene.createEntity("VideoBazooka", &ui).handle();
         screen->popUpWin = widget<CanvasGroup>("PopupWin", ui);
+        WinPopup& win = screen->popUpWin.get()->addComponent<WinPopup>();
+        win.textTitleWin = widget<Text>("TitleWin", *screen->popUpWin.get());
+        win.imFillAmount = widget<Image>("StarBar", *screen->popUpWin.get());
         screen->popUpWin.get()->setActive(false);
         screen->popUpLose = widget<CanvasGroup>("PopupLose", ui);
+        screen->popUpLose.get()->addComponent<LosePopup>();
         screen->popUpLose.get()->setActive(false);
-        screen->imFillAmount = widget<Image>("StarBar", ui);
         for (int i = 0; i < ammoIcons; ++i) {
             screen->listBullet.push_back(scene.createEntity("Bullet" + std::to_string(i), &ui).handle());
             screen->listBulletBazooka.push_back(scene.createEntity("Rocket" + std::to_string(i), &ui).handle());

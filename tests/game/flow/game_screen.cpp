@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
@@ -56,6 +62,12 @@ void GameScreen::start(Options options) {
     ticks(kStartTicks);
 }
 
+void GameScreen::useAssets(const std::filesystem::path& root) {
+    scene_.reset();
+    assets_ = std::make_unique<Assets>(root, registry_);
+    Assets::setCurrent(assets_.get());
+}
+
 void GameScreen::ticks(int n) {
     for (int i = 0; i < n; ++i) scene_->tick();
 }
@@ -66,6 +78,45 @@ bool GameScreen::runUntilDecided(int limit) {
         scene_->tick();
     }
     return screen().isWin || screen().isDie;
+}
+
+GameAssets::GameAssets() {
+    static std::atomic<int> counter{0};
+    root_ = std::filesystem::temp_directory_path() /
+            ("carom_game_assets_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "Levels");
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::defaultRoot())) {
+        if (entry.path().filename() == "Levels") continue;
+        std::filesystem::create_symlink(entry.path(), root_ / entry.path().filename());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::defaultRoot() / "Levels"))
+        std::filesystem::create_symlink(entry.path(), root_ / "Levels" / entry.path().filename());
+}
+
+GameAssets::~GameAssets() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+namespace {
+std::filesystem::path levelFile(const std::filesystem::path& root, int level) {
+    return root / "Levels" / ("Level_" + std::to_string(level) + ".json");
+}
+}  // namespace
+
+void GameAssets::levelsUpTo(int last) const {
+    for (int n = 1; n <= last; ++n)
+        if (!std::filesystem::exists(levelFile(root_, n)))
+            std::filesystem::create_symlink(levelFile(Assets::defaultRoot(), 1), levelFile(root_, n));
+}
+
+void GameAssets::levelWith(int level, int from, const std::string& field, int value) const {
+    nlohmann::json tree = nlohmann::json::parse(std::ifstream(levelFile(Assets::defaultRoot(), from)));
+    for (auto& component : tree["components"])
+        if (component["type"] == "LevelPlayer") component[field] = value;
+    std::filesystem::remove(levelFile(root_, level));
+    std::ofstream(levelFile(root_, level)) << tree.dump(2);
 }
 
 std::string solutionOf(int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     // Builds the game screen (replacing any scene) and runs until the first level is on screen.
     void start(Options options);
     void start() { start(Options{}); }
+    // The next starts build from another asset folder (a GameAssets).
+    void useAssets(const std::filesystem::path& root);
     // A new scene over the same store, as a second run of the game would have.
     void restart() { start(options_); }
 
@@ -74,6 +77,26 @@ private:
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Scene> scene_;
     Options options_;
+};
+
+// The game's assets in a temporary folder, linked rather than copied, with level templates added
+// or replaced: for tests that need more levels than the game has yet, or a level set otherwise.
+// Removed with the object.
+class GameAssets {
+public:
+    GameAssets();
+    ~GameAssets();
+    GameAssets(const GameAssets&) = delete;
+    GameAssets& operator=(const GameAssets&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+    // Levels up to `last` that the game does not have are copies of its level 1.
+    void levelsUpTo(int last) const;
+    // Level `level` as the game's level `from` with `field` set to `value` on its LevelPlayer.
+    void levelWith(int level, int from, const std::string& field, int value) const;
+
+private:
+    std::filesystem::path root_;
 };
 
 // The recorded solution of level `level` in tests/levels/.

@@ -66,7 +66,7 @@ TEST_F(LevelRulesTest, AWinDecisionWritesStarsAndTitleHalfASecondLater) {
     EXPECT_TRUE(lv.isPlay);
     EXPECT_EQ(screen->countStar, 3);
     EXPECT_FLOAT_EQ(screen->countFillAmount, 1.0f);
-    EXPECT_EQ(text(screen->textTitleWin), "Fantastic!");
+    EXPECT_EQ(text(screen->winPopup()->textTitleWin), "Fantastic!");
 }
 
 TEST_F(LevelRulesTest, TheLastGunShotEmptiesTheGunAndAVideoRefillsIt) {

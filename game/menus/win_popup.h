@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace carom {
+
+// The win popup, on its root entity (which carries the canvas group): the title the level's
+// stars earned and the star bar, whose fill reveals the stars one by one. The game screen decides
+// when it opens and what it shows (MainHomeScene::OnCheckWin).
+class WinPopup : public Component {
+public:
+    // Set in the screen's data.
+    EntityHandle card;
+    EntityHandle textTitleWin;
+    // The star bar: a horizontally filled image; 0.35, 0.7 and 1 show one, two and three stars.
+    EntityHandle imFillAmount;
+
+    // The bar emptied, its fill stopped.
+    void ResetFill();
+    // Fades in over `fadeSeconds` (the card pops in meanwhile); `shown` runs when it has.
+    void Open(float fadeSeconds, Callback<> shown);
+    // Fills the bar from empty to `amount` over `seconds`.
+    void FillStars(float amount, float seconds);
+    void Leave();
+    void Close();
+    bool isOpen() const;
+};
+
+}  // namespace carom
