@@ -59,6 +59,8 @@ public:
     Vec2 wheelDelta() const { return wheel_; }
 
     bool keyHeld(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
+    // The key went down in this tick.
+    bool keyWentDown(Key key) const { return keysDown_[static_cast<std::size_t>(key)]; }
 
 private:
     using Event = std::variant<PointerEvent, KeyEvent>;
@@ -85,7 +87,8 @@ private:
     bool wentUp_ = false;
     Vec2 position_;
     bool multiTouch_ = true;
-    std::array<bool, 2> keys_{};
+    std::array<bool, kKeyCount> keys_{};
+    std::array<bool, kKeyCount> keysDown_{};
     Vec2 pendingWheel_;
     Vec2 wheel_;
 };

@@ -18,8 +18,10 @@ struct PointerEvent {
     bool operator==(const PointerEvent&) const = default;
 };
 
-// The keys the game reads.
-enum class Key { Left, Right };
+// The keys the game reads: the arrows walk and move through lists, Enter and Escape choose and
+// go back.
+enum class Key { Left, Right, Up, Down, Enter, Escape };
+inline constexpr int kKeyCount = 6;
 
 struct KeyEvent {
     Key key = Key::Left;

@@ -2,11 +2,31 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/input/input.h"
 
 namespace carom {
+
+namespace {
+
+// The keys the game reads; a phone's back button counts as Escape.
+std::optional<Key> keyOf(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 int SdlInputTranslator::fingerPointer(std::int64_t finger) {
     if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
@@ -60,10 +80,9 @@ bool SdlInputTranslator::translate(const SDL_Event& event, Input& input) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) return false;
-            SDL_Scancode code = event.key.keysym.scancode;
-            if (code != SDL_SCANCODE_LEFT && code != SDL_SCANCODE_RIGHT) return false;
-            input.queue(
-                KeyEvent{code == SDL_SCANCODE_LEFT ? Key::Left : Key::Right, event.type == SDL_KEYDOWN});
+            std::optional<Key> key = keyOf(event.key.keysym.scancode);
+            if (!key) return false;
+            input.queue(KeyEvent{*key, event.type == SDL_KEYDOWN});
             return true;
         }
         default:

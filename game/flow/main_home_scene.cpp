@@ -17,6 +17,7 @@
 #include "game/flow/game_pause.h"
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
+#include "game/menus/list_level.h"
 #include "game/menus/setting_popup.h"
 #include "game/player/human_move.h"
 #include "game/save/data_manager.h"
@@ -87,7 +88,7 @@ LevelPlayer* MainHomeScene::level() const { return MainHomeController::currentLe
 
 bool MainHomeScene::playBlocked() const {
     return Games::GamePause::gamePaused() || menuOpen_ || moving_ || isShown(settingPopup) || isShown(popUpWin) ||
-           isShown(popUpLose) || isShown(fadeScreen);
+           isShown(popUpLose) || isShown(fadeScreen) || isShown(containerSelect);
 }
 
 bool MainHomeScene::moveBehindFade(Callback<> atCover) {
@@ -501,6 +502,7 @@ void MainHomeScene::LoadSelect() {
         playMusic(&SoundManager::listMusicSelectLevel);
         setShown(panel_Top, false);
         setShown(containerSelect, true);
+        if (ListLevel* list = ListLevel::instance) list->OnOpen(false, false);
     });
 }
 

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
@@ -85,6 +87,27 @@ TEST_F(SdlInput, ArrowKeysAreHeldAndRepeatsAndOtherKeysIgnored) {
     EXPECT_FALSE(sdl.translate(e, input));
     scene.tick();
     EXPECT_TRUE(input.keyHeld(Key::Left));
+}
+
+TEST_F(SdlInput, ListKeysAndThePhonesBackButtonAreRead) {
+    const std::pair<SDL_Scancode, Key> keys[] = {{SDL_SCANCODE_UP, Key::Up},
+                                                 {SDL_SCANCODE_DOWN, Key::Down},
+                                                 {SDL_SCANCODE_RETURN, Key::Enter},
+                                                 {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                                 {SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                 {SDL_SCANCODE_AC_BACK, Key::Escape}};
+    for (const auto& [code, key] : keys) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        EXPECT_TRUE(sdl.translate(e, input)) << code;
+        scene.tick();
+        EXPECT_TRUE(input.keyWentDown(key)) << code;
+        e.type = SDL_KEYUP;
+        EXPECT_TRUE(sdl.translate(e, input)) << code;
+        scene.tick();
+        EXPECT_FALSE(input.keyHeld(key)) << code;
+    }
 }
 
 }  // namespace
