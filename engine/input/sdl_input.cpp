@@ -14,15 +14,22 @@ namespace {
 // The keys the game reads; a phone's back button counts as Escape.
 std::optional<Key> keyOf(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: return Key::Escape;
-        default: return std::nullopt;
+        case SDL_SCANCODE_AC_BACK:
+            return Key::Escape;
+        default:
+            return std::nullopt;
     }
 }
 

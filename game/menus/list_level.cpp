@@ -22,7 +22,8 @@ namespace {
 
 // Every row is this tall, in the list's canvas units.
 constexpr float kRowHeight = 200;
-constexpr int kRows = (DataManager::TotalLevel + ListLevel::numberOfCellsPerRow - 1) / ListLevel::numberOfCellsPerRow;
+constexpr int kRows =
+    (DataManager::TotalLevel + ListLevel::numberOfCellsPerRow - 1) / ListLevel::numberOfCellsPerRow;
 
 int rowOf(int level) { return (level - 1) / ListLevel::numberOfCellsPerRow; }
 
@@ -171,7 +172,8 @@ void ListLevel::showSelection() const {
     if (!l) return;
     for (int row = 0; row < l->cellCount(); ++row)
         if (Entity* view = l->viewOf(row))
-            if (const LevelCellView* cells = view->getComponent<LevelCellView>()) cells->showSelection(selected_);
+            if (const LevelCellView* cells = view->getComponent<LevelCellView>())
+                cells->showSelection(selected_);
 }
 
 LevelRowCellView* ListLevel::visibleCell(int level) const {

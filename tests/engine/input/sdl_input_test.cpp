@@ -90,12 +90,10 @@ TEST_F(SdlInput, ArrowKeysAreHeldAndRepeatsAndOtherKeysIgnored) {
 }
 
 TEST_F(SdlInput, ListKeysAndThePhonesBackButtonAreRead) {
-    const std::pair<SDL_Scancode, Key> keys[] = {{SDL_SCANCODE_UP, Key::Up},
-                                                 {SDL_SCANCODE_DOWN, Key::Down},
-                                                 {SDL_SCANCODE_RETURN, Key::Enter},
-                                                 {SDL_SCANCODE_KP_ENTER, Key::Enter},
-                                                 {SDL_SCANCODE_ESCAPE, Key::Escape},
-                                                 {SDL_SCANCODE_AC_BACK, Key::Escape}};
+    const std::pair<SDL_Scancode, Key> keys[] = {
+        {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
+        {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}};
     for (const auto& [code, key] : keys) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;

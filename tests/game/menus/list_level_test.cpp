@@ -97,7 +97,8 @@ TEST_F(LevelSelect, AFreshStoreShowsLevelOneCurrentAndTheRestLocked) {
     sel::open(game);
     EXPECT_FALSE(game.shown(paths::kMenu)) << "the top bar gives way to the screen";
     EXPECT_EQ(lookOf(game, 1), kCurrentLook);
-    for (int level = 2; level <= 18; ++level) EXPECT_EQ(lookOf(game, level), kLockedLook) << "level " << level;
+    for (int level = 2; level <= 18; ++level)
+        EXPECT_EQ(lookOf(game, level), kLockedLook) << "level " << level;
     EXPECT_EQ(scrolled(game), 0.0f);
     EXPECT_EQ(game.text(sel::kTextComplete), "0/50");
     EXPECT_EQ(game.text(sel::kTextStar), "0");
@@ -144,7 +145,7 @@ TEST_F(LevelSelect, OpensOnTheRowOfTheCurrentLevel) {
         int last, current, row;
         bool flush;
     };
-    const Case cases[] = {{1, 1, 0, false},   {10, 4, 1, false}, {30, 25, 8, false},
+    const Case cases[] = {{1, 1, 0, false},    {10, 4, 1, false},  {30, 25, 8, false},
                           {50, 45, 14, false}, {50, 46, 16, true}, {50, 50, 16, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("LastLevel " + std::to_string(c.last) + ", CurrentLevel " + std::to_string(c.current));
