@@ -5,6 +5,7 @@
 #include "game/audio/audio_manager_registry.h"
 #include "game/enemies/enemies_registry.h"
 #include "game/flow/flow_registry.h"
+#include "game/menus/level_select_registry.h"
 #include "game/objects/objects_registry.h"
 #include "game/player/change_rotation.h"
 #include "game/player/human_move.h"
@@ -100,6 +101,7 @@ void registerCharacterAndRig(ComponentRegistry& registry) {
 
 void registerGameComponents(ComponentRegistry& registry) {
     registerFlowComponents(registry);
+    registerLevelSelectComponents(registry);
     registerAudioManagerComponents(registry);
     registerPlayerComponents(registry);
     registerCharacterAndRig(registry);

@@ -107,7 +107,9 @@ bool Input::apply(const PointerEvent& e) {
 
 bool Input::apply(const KeyEvent& e) {
     if (!changedKeys_.insert(e.key).second) return false;
-    keys_[static_cast<std::size_t>(e.key)] = e.down;
+    const auto k = static_cast<std::size_t>(e.key);
+    keysDown_[k] = e.down && !keys_[k];
+    keys_[k] = e.down;
     return true;
 }
 
@@ -122,6 +124,7 @@ void Input::step(float) {
     wentDown_ = wentUp_ = false;
     changedPointers_.clear();
     changedKeys_.clear();
+    keysDown_.fill(false);
     wheel_ = pendingWheel_;
     pendingWheel_ = {};
     pullReplay();

@@ -59,8 +59,9 @@ public:
     Vec2 wheelDelta() const { return wheel_; }
 
     bool keyHeld(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
-    // The key went down in this tick (a press, seen by every component for the whole tick).
-    bool keyWentDown(Key key) const { return keyHeld(key) && changedKeys_.contains(key); }
+    // The key went down in this tick (a press, seen by every component for the whole tick; a second
+    // down while held is no new press).
+    bool keyWentDown(Key key) const { return keysDown_[static_cast<std::size_t>(key)]; }
 
 private:
     using Event = std::variant<PointerEvent, KeyEvent>;
@@ -88,6 +89,7 @@ private:
     Vec2 position_;
     bool multiTouch_ = true;
     std::array<bool, kKeyCount> keys_{};
+    std::array<bool, kKeyCount> keysDown_{};
     Vec2 pendingWheel_;
     Vec2 wheel_;
 };

@@ -18,9 +18,9 @@ struct PointerEvent {
     bool operator==(const PointerEvent&) const = default;
 };
 
-// The keys the game reads: the arrows walk the player; Escape, R, Enter and Space work the
-// screens; the digits choose the rating prompt's stars.
-enum class Key { Left, Right, Escape, R, Enter, Space, Digit1, Digit2, Digit3, Digit4, Digit5 };
+// The keys the game reads: the arrows walk the player and move through lists; Escape, R, Enter
+// and Space work the screens; the digits choose the rating prompt's stars.
+enum class Key { Left, Right, Up, Down, Escape, R, Enter, Space, Digit1, Digit2, Digit3, Digit4, Digit5 };
 inline constexpr int kKeyCount = static_cast<int>(Key::Digit5) + 1;
 
 struct KeyEvent {

@@ -11,12 +11,16 @@ namespace carom {
 
 namespace {
 
-// The game's key for a physical key, by position (scancode), so layouts do not move them.
+// The game's key for a physical key, by position (scancode), so layouts do not move them; a
+// phone's back button counts as Escape.
 std::optional<Key> keyOf(SDL_Scancode code) {
     switch (code) {
         case SDL_SCANCODE_LEFT: return Key::Left;
         case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;
         case SDL_SCANCODE_R: return Key::R;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::Enter;

@@ -18,6 +18,7 @@
 #include "game/flow/main_home_controller.h"
 #include "game/menus/rate_controller.h"
 #include "game/menus/lose_popup.h"
+#include "game/menus/list_level.h"
 #include "game/menus/setting_popup.h"
 #include "game/menus/win_popup.h"
 #include "game/player/human_move.h"

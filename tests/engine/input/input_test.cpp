@@ -119,18 +119,24 @@ TEST(InputTicksOrder, KeysAreHeldBetweenTheirEvents) {
     EXPECT_FALSE(input.keyHeld(Key::Right));
 }
 
-// A press is seen in its own tick only; a quick press and release both arrive, a tick apart.
+// A press counts once, in the tick it lands in; a second down while held is no new press.
 TEST(InputTicksOrder, AKeyWentDownOnlyInTheTickOfItsPress) {
     Scene scene;
     Input& input = scene.system<Input>();
-    input.queue(KeyEvent{Key::Escape, true});
-    input.queue(KeyEvent{Key::Escape, false});
+    input.queue(KeyEvent{Key::Enter, true});
     scene.tick();
-    EXPECT_TRUE(input.keyWentDown(Key::Escape));
-    EXPECT_FALSE(input.keyWentDown(Key::Enter));
-    scene.tick();
+    EXPECT_TRUE(input.keyWentDown(Key::Enter));
     EXPECT_FALSE(input.keyWentDown(Key::Escape));
-    EXPECT_FALSE(input.keyHeld(Key::Escape));
+    input.queue(KeyEvent{Key::Enter, true});
+    scene.tick();
+    EXPECT_FALSE(input.keyWentDown(Key::Enter));
+    EXPECT_TRUE(input.keyHeld(Key::Enter));
+    input.queue(KeyEvent{Key::Enter, false});
+    input.queue(KeyEvent{Key::Enter, true});
+    scene.tick();
+    EXPECT_FALSE(input.keyHeld(Key::Enter)) << "the second change waits for the next tick";
+    scene.tick();
+    EXPECT_TRUE(input.keyWentDown(Key::Enter));
 }
 
 }  // namespace

@@ -89,24 +89,25 @@ TEST_F(SdlInput, ArrowKeysAreHeldAndRepeatsAndOtherKeysIgnored) {
     EXPECT_TRUE(input.keyHeld(Key::Left));
 }
 
-TEST_F(SdlInput, MenuKeysAndDigitsArriveByPositionAndBothEnterKeysAreEnter) {
-    const std::pair<SDL_Scancode, Key> cases[] = {{SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_R, Key::R},
-                                                  {SDL_SCANCODE_RETURN, Key::Enter},
-                                                  {SDL_SCANCODE_KP_ENTER, Key::Enter},
-                                                  {SDL_SCANCODE_SPACE, Key::Space},
-                                                  {SDL_SCANCODE_1, Key::Digit1},
-                                                  {SDL_SCANCODE_KP_3, Key::Digit3},
-                                                  {SDL_SCANCODE_5, Key::Digit5}};
+// Every key the game reads arrives by its place on the keyboard: both Enter keys are Enter, the
+// phone's back button is Escape; other keys are not read.
+TEST_F(SdlInput, TheGamesKeysArriveByPosition) {
+    const std::pair<SDL_Scancode, Key> cases[] = {
+        {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},      {SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_R, Key::R},           {SDL_SCANCODE_RETURN, Key::Enter},
+        {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_1, Key::Digit1},
+        {SDL_SCANCODE_KP_3, Key::Digit3},   {SDL_SCANCODE_5, Key::Digit5}};
     for (const auto& [code, key] : cases) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.scancode = code;
-        EXPECT_TRUE(sdl.translate(e, input));
+        EXPECT_TRUE(sdl.translate(e, input)) << SDL_GetScancodeName(code);
         scene.tick();
         EXPECT_TRUE(input.keyWentDown(key)) << SDL_GetScancodeName(code);
         e.type = SDL_KEYUP;
-        EXPECT_TRUE(sdl.translate(e, input));
+        EXPECT_TRUE(sdl.translate(e, input)) << SDL_GetScancodeName(code);
         scene.tick();
+        EXPECT_FALSE(input.keyHeld(key)) << SDL_GetScancodeName(code);
     }
     SDL_Event six{};
     six.type = SDL_KEYDOWN;

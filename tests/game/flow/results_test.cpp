@@ -249,8 +249,8 @@ TEST_P(SelectTotals, CountThePassedLevelsOutOfThoseThereAre) {
     game.seconds(1.0f);
     EXPECT_TRUE(game.shown(kSelect));
     EXPECT_FALSE(game.shown(kTopPanel));
-    EXPECT_EQ(game.text(std::string(kSelect) + "/Header/textComplete"), c.complete);
-    EXPECT_EQ(game.text(std::string(kSelect) + "/Header/textStar"), c.lastLevel > 20 ? "11" : "8");
+    EXPECT_EQ(game.text(std::string(kSelect) + "/Totals/Passed/textComplete"), c.complete);
+    EXPECT_EQ(game.text(std::string(kSelect) + "/Totals/Stars/textStar"), c.lastLevel > 20 ? "11" : "8");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SelectTotals,
