@@ -108,6 +108,10 @@ struct Application::Impl {
             case SDL_WINDOWEVENT_CLOSE:
                 quit = true;
                 break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (windowTarget) windowTarget->redrawAll();
+                break;
             default:
                 break;
         }

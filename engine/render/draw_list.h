@@ -23,8 +23,8 @@ class DrawList {
 public:
     using Item = std::variant<Mesh, TextItem, ClipItem>;
 
-    // The run of triangles the next shapes go to (a new one after a text).
-    Mesh& mesh();
+    // A new run of triangles, for one thing drawn: frames are told apart run by run.
+    Mesh& mesh() { return std::get<Mesh>(items_.emplace_back(Mesh{})); }
     void addText(TextItem text) { items_.emplace_back(std::move(text)); }
     // The items added after this are cut to a rectangle of the picture / are not cut.
     void clip(Vec2 min, Vec2 max) { items_.emplace_back(ClipItem{true, min, max}); }

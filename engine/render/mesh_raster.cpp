@@ -152,17 +152,20 @@ void fillSpan(std::uint32_t* row, std::int64_t first, std::int64_t last,
     for (std::int64_t x = first; x <= last; ++x) row[x] = blend(color, row[x], a);
 }
 
-// A row of the triangle. Along it the colour steps by the same amount each pixel, so it is
-// carried in fixed point; a colour that only changes down the picture (a sky) fills the row.
-void span(std::uint32_t* row, std::int64_t first, std::int64_t last, std::int64_t y, const Gradient& g) {
+// Columns `first` to `last` of a row of the triangle that starts, within the picture, at column
+// `start`. Along the row the colour steps by the same amount each pixel, so it is carried in fixed
+// point from `start`, wherever the drawn part begins: a part drawn alone comes out as it does in
+// the whole. A colour that only changes down the picture (a sky) fills the row.
+void span(std::uint32_t* row, std::int64_t start, std::int64_t first, std::int64_t last, std::int64_t y,
+          const Gradient& g) {
     if (g.uniform) {
         fillSpan(row, first, last, g.color);
         return;
     }
     std::array<std::int64_t, 4> c;
     for (std::size_t k = 0; k < 4; ++k) {
-        const float start = g.at[k] + g.dx[k] * static_cast<float>(first) + g.dy[k] * static_cast<float>(y);
-        c[k] = fixedOf(std::clamp(start, -1.0f, 256.0f));
+        const float at = g.at[k] + g.dx[k] * static_cast<float>(start) + g.dy[k] * static_cast<float>(y);
+        c[k] = fixedOf(std::clamp(at, -1.0f, 256.0f)) + g.step[k] * (first - start);
     }
     if (g.flat) {
         fillSpan(row, first, last, c);
@@ -184,16 +187,22 @@ void triangle(Corner p0, Corner p1, Corner p2, const PixelCanvas& canvas) {
     const std::int64_t bottom =
         std::min<std::int64_t>(canvas.y1 - 1, floorDiv(std::max({p0.y, p1.y, p2.y}), kSub));
     if (top > bottom) return;
+    // Nor columns: many of a big mesh's triangles lie beside a small part of the picture drawn alone.
+    if (floorDiv(std::max({p0.x, p1.x, p2.x}), kSub) < canvas.x0 ||
+        floorDiv(std::min({p0.x, p1.x, p2.x}), kSub) >= canvas.x1)
+        return;
     const std::int64_t centre = top * kSub + kSub / 2;
     EdgeWalk edges[3] = {{p0, p1, centre}, {p1, p2, centre}, {p2, p0, centre}};
     const Gradient g = gradientOf(p0, p1, p2);
     for (std::int64_t y = top; y <= bottom; ++y) {
-        std::int64_t first = canvas.x0, last = canvas.x1 - 1;
+        std::int64_t start = 0, end = canvas.width - 1;
         for (EdgeWalk& e : edges) {
-            e.cut(first, last);
+            e.cut(start, end);
             e.nextRow();
         }
-        if (first <= last) span(canvas.pixels + y * canvas.stride, first, last, y, g);
+        const std::int64_t first = std::max<std::int64_t>(start, canvas.x0);
+        const std::int64_t last = std::min<std::int64_t>(end, canvas.x1 - 1);
+        if (first <= last) span(canvas.pixels + y * canvas.stride, start, first, last, y, g);
     }
 }
 

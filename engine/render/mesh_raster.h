@@ -19,7 +19,8 @@ struct PixelCanvas {
 // Draws a mesh's triangles straight into the pixels, each blended over what is there, the colours
 // blended across each triangle. Corners are placed to 1/256 of a pixel and pixels are sampled at
 // their centres; two triangles that share an edge never both draw a pixel on it, so the ramps of
-// smooth edges meet without seams.
+// smooth edges meet without seams. What lands in the drawable rectangle is what a draw of the
+// whole picture puts there, so a picture can be redrawn a part at a time.
 void rasterise(const Mesh& mesh, const PixelCanvas& canvas);
 
 }  // namespace carom

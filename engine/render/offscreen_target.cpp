@@ -47,18 +47,21 @@ bool OffscreenTarget::open() {
 void OffscreenTarget::render(const Scene& scene) {
     if (!open()) return;
     SDL_Surface* s = impl_->surface;
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
-    impl_->drawer->draw(scene, s->w, s->h);
-    SDL_RenderFlush(impl_->renderer);
+    changed_ = impl_->drawer->draw(scene, s->w, s->h);
     picture_.width = s->w;
     picture_.height = s->h;
     picture_.argb.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
     SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&picture_.argb[static_cast<std::size_t>(y * s->w)],
-                    static_cast<const char*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+    for (const PixelArea& a : changed_)
+        for (int y = a.y0; y < a.y1; ++y)
+            std::memcpy(&picture_.argb[static_cast<std::size_t>(y * s->w + a.x0)],
+                        static_cast<const char*>(s->pixels) + y * s->pitch + a.x0 * 4,
+                        static_cast<std::size_t>(a.x1 - a.x0) * 4);
     SDL_UnlockSurface(s);
+}
+
+void OffscreenTarget::redrawAll() {
+    if (impl_) impl_->drawer->redrawAll();
 }
 
 }  // namespace carom

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/assets/asset_root.h"
 #include "engine/render/picture.h"
+#include "engine/render/pixel_area.h"
 
 namespace carom {
 
@@ -24,10 +26,15 @@ public:
     bool ok() const { return !failed_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Draws one frame of the scene; between ticks, never inside one.
+    // Draws one frame of the scene, only where it differs from the last one; between ticks,
+    // never inside one.
     void render(const Scene& scene);
-    // The last frame drawn (empty before the first).
+    // The next frame is drawn whole, as if it were the first.
+    void redrawAll();
+    // The last frame drawn, whole (empty before the first).
     const Picture& picture() const { return picture_; }
+    // The areas of it the last render() drew again (none when nothing changed).
+    const std::vector<PixelArea>& changed() const { return changed_; }
 
 private:
     struct Impl;
@@ -40,6 +47,7 @@ private:
     int height_;
     bool failed_ = false;
     Picture picture_;
+    std::vector<PixelArea> changed_;
 };
 
 }  // namespace carom

@@ -114,25 +114,70 @@ TextCache::~TextCache() {
     if (impl_->ttfReady) TTF_Quit();
 }
 
+namespace {
+
+// Where a text's texture of w × h pixels goes: its top-left corner when it is not turned, and the
+// point about which it turns, within it.
+struct Placement {
+    float left, top, pivotX, pivotY;
+    bool straight;
+};
+
+Placement placementOf(const TextItem& item, float w, float h) {
+    float ox = item.align == TextAlign::Left ? 0 : item.align == TextAlign::Center ? w / 2 : w;
+    if (item.mirrored) ox = w - ox;
+    return {item.anchor.x - ox, item.anchor.y - h / 2, ox, h / 2,
+            item.clockwiseDegrees == 0 && !item.mirrored};
+}
+
+}  // namespace
+
 void TextCache::draw(const TextItem& item) {
     if (item.text.empty() || item.pixelSize <= 0) return;
     Impl::Entry* e = impl_->entry(item, wholeSize(item.pixelSize));
     if (!e) return;
     e->lastUsed = impl_->frame;
     float w = static_cast<float>(e->width), h = static_cast<float>(e->height);
-    float ox = item.align == TextAlign::Left ? 0 : item.align == TextAlign::Center ? w / 2 : w;
-    if (item.mirrored) ox = w - ox;
+    const Placement at = placementOf(item, w, h);
     SDL_SetTextureAlphaMod(e->texture, byte(item.color.a));
-    if (item.clockwiseDegrees == 0 && !item.mirrored) {
-        SDL_Rect dst{static_cast<int>(std::lround(item.anchor.x - ox)),
-                     static_cast<int>(std::lround(item.anchor.y - h / 2)), e->width, e->height};
+    if (at.straight) {
+        SDL_Rect dst{static_cast<int>(std::lround(at.left)), static_cast<int>(std::lround(at.top)), e->width,
+                     e->height};
         SDL_RenderCopy(impl_->renderer, e->texture, nullptr, &dst);
         return;
     }
-    SDL_FRect dst{item.anchor.x - ox, item.anchor.y - h / 2, w, h};
-    SDL_FPoint pivot{ox, h / 2};
+    SDL_FRect dst{at.left, at.top, w, h};
+    SDL_FPoint pivot{at.pivotX, at.pivotY};
     SDL_RenderCopyExF(impl_->renderer, e->texture, nullptr, &dst, item.clockwiseDegrees, &pivot,
                       item.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+PixelArea TextCache::area(const TextItem& item) {
+    if (item.text.empty() || item.pixelSize <= 0) return {};
+    Impl::Entry* e = impl_->entry(item, wholeSize(item.pixelSize));
+    if (!e) return {};
+    // A text in the frame keeps its texture even while the part of the frame it is in stays.
+    e->lastUsed = impl_->frame;
+    float w = static_cast<float>(e->width), h = static_cast<float>(e->height);
+    const Placement at = placementOf(item, w, h);
+    if (at.straight) {
+        int x = static_cast<int>(std::lround(at.left)), y = static_cast<int>(std::lround(at.top));
+        return {x, y, x + e->width, y + e->height};
+    }
+    // The turned box's corners, and two pixels of slack for the rounding of the turned copy.
+    const float turn = item.clockwiseDegrees * kDegToRad, c = std::cos(turn), s = std::sin(turn);
+    float x0 = item.anchor.x, y0 = item.anchor.y, x1 = x0, y1 = y0;
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}}) {
+        const Vec2 d{corner.x - at.pivotX, corner.y - at.pivotY};
+        const float x = item.anchor.x + d.x * c - d.y * s, y = item.anchor.y + d.x * s + d.y * c;
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+    return {whole(std::floor(x0)) - 2, whole(std::floor(y0)) - 2, whole(std::ceil(x1)) + 2,
+            whole(std::ceil(y1)) + 2};
 }
 
 void TextCache::endFrame() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/pixel_area.h"
+
 struct SDL_Renderer;
 
 namespace carom {
@@ -22,6 +24,8 @@ public:
 
     // Draws the text on the renderer's current target.
     void draw(const TextItem& item);
+    // The pixels draw(item) may touch (none for a text it cannot show); makes its texture.
+    PixelArea area(const TextItem& item);
     // Called once per frame: drops the textures no frame has used for a while.
     void endFrame();
     std::size_t size() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace carom {
@@ -100,6 +101,29 @@ TEST(MeshRaster, OnlyTheCutRectangleIsDrawn) {
             drawn += inside;
         }
     EXPECT_EQ(drawn, 10);
+}
+
+// A frame is redrawn a part at a time: each part must come out as it does in the whole picture,
+// colour ramps included, wherever the part begins along a triangle's rows.
+TEST(MeshRaster, APartDrawnAloneIsThatPartOfTheWhole) {
+    constexpr int kWide = 600, kRows = 6;
+    Mesh m = quad({-7.3f, 0.4f}, {kWide + 3.1f, kRows - 0.2f}, Color{0.9f, 0.1f, 0.3f, 0.8f},
+                  Color{0.2f, 0.7f, 1, 0.3f});
+    int a = m.add({40.2f, -2}, kRed), b = m.add({kWide - 10.7f, 1.3f}, kBlue),
+        c = m.add({120.6f, kRows + 3.0f}, kBlue);
+    m.triangle(a, b, c);
+    std::vector<std::uint32_t> whole(kWide * kRows, 0xFF000000u);
+    rasterise(m, {whole.data(), kWide, kRows, kWide, 0, 0, kWide, kRows});
+    for (int x0 = 1; x0 < kWide; x0 += 17) {
+        std::vector<std::uint32_t> part(kWide * kRows, 0xFF000000u);
+        const int x1 = std::min(x0 + 23, kWide), y0 = x0 % 3;
+        rasterise(m, {part.data(), kWide, kRows, kWide, x0, y0, x1, kRows});
+        for (int y = y0; y < kRows; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * kWide + x);
+                ASSERT_EQ(part[i], whole[i]) << x << ", " << y;
+            }
+    }
 }
 
 }  // namespace
