@@ -33,9 +33,9 @@ constexpr float kPointerDepth = 10;
 constexpr float kLongDragGun = -8;
 constexpr float kLongDragGrenade = -4;
 constexpr float kMarkerLead = 0.5f;
-// The grenade sight lengthens as the pointer goes lower, but never shrinks below this share of its
-// drawn length nor turns over to point away from the pointer.
-constexpr float kShortestGrenadeSight = 0.5f;
+// The grenade sight lengthens as the pointer goes lower, but never shrinks below its drawn length
+// (which reaches about where the throw turns) nor turns over to point away from the pointer.
+constexpr float kShortestGrenadeSight = 1;
 constexpr float kRightOffset = 90;
 constexpr float kLeftOffset = 80;
 

@@ -287,8 +287,8 @@ TEST_F(AimTest, AWeaponPickedInTheSecondAfterAThrowStaysPicked) {
     }
 }
 
-// The grenade sight lengthens as the pointer goes lower and keeps pointing at it when the pointer
-// goes higher: it is never turned over, nor left stuck at the length of a high drag.
+// The grenade sight lengthens as the pointer goes lower and keeps its drawn length, pointing at the
+// pointer, when the pointer goes higher: it is never turned over, nor left stuck after a high drag.
 TEST_F(AimTest, TheGrenadeSightStretchesWithALowerPointerAndNeverTurnsOver) {
     openGates();
     level->OnGrenade();
@@ -296,7 +296,7 @@ TEST_F(AimTest, TheGrenadeSightStretchesWithALowerPointerAndNeverTurnsOver) {
     const struct {
         float pointerY;
         float scaleY;
-    } cases[] = {{-7, -1.6f}, {1, -0.5f}, {-5, -0.8f}, {-3.5f, -0.5f}};
+    } cases[] = {{-7, -1.6f}, {1, -1}, {-6, -1.2f}, {-4, -1}};
     press({2, -7});
     for (const auto& c : cases) {
         drag({2, c.pointerY});
