@@ -25,13 +25,6 @@ constexpr float kFuseSeconds = 2;
 constexpr float kLostSeconds = 15;
 constexpr const char* kBlast = "Effect/effectGrenade";
 
-Vec2 moveTowards(Vec2 from, Vec2 to, float maxStep) {
-    const Vec2 d = to - from;
-    const float len = d.length();
-    if (len <= maxStep || len == 0) return to;
-    return from + d * (maxStep / len);
-}
-
 }  // namespace
 
 Body* Grenade::body() const { return entity().getComponent<Body>(); }
@@ -55,16 +48,21 @@ void Grenade::onStart() {
     removeAfter(*this, kLostSeconds);
 }
 
-// Arrival is the glide landing on the aim point, not a height that happens to match: an aim point
-// on the horizontal axis mirrors onto itself, and the grenade simply rests there.
+// Arrival is the glide reaching the aim point this frame, not a height that happens to match. An aim
+// point on (or within a frame's glide of) the horizontal axis mirrors onto about itself: the grenade
+// rests there instead of turning back and forth every frame.
 void Grenade::onUpdate() {
     if (isCollision || speed <= 0) return;
     const Vec2 from = transform().position().xy();
-    const Vec2 to = moveTowards(from, vMove.xy(), speed * scene().time().deltaTime());
+    const Vec2 aim = vMove.xy();
+    const float step = speed * scene().time().deltaTime();
+    const float left = distance(from, aim);
+    const bool arrives = left > 0 && left <= step;
+    const Vec2 to = arrives || left == 0 ? aim : from + (aim - from) * (step / left);
     transform().setPosition({to, 0});
-    if (to == from || to != vMove.xy()) return;
+    if (!arrives) return;
     const Vec3 mirrored{vMove.x, -vMove.y, vMove.z};
-    if (mirrored.xy() == to) return;
+    if (distance(mirrored.xy(), to) <= step) return;
     vMove = mirrored;
     turn();
     Log::line("tessTrigger");

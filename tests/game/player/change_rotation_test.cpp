@@ -267,19 +267,19 @@ TEST_F(AimTest, InTheSecondAfterAThrowOneReleaseFiresTheGunAloneAndChargesOneSho
 TEST_F(AimTest, AWeaponPickedInTheSecondAfterAThrowStaysPicked) {
     const struct {
         const char* what;
-        void (LevelPlayer::*pick)();
+        std::function<void()> pick;
         bool gun, bazooka, grenade;
     } cases[] = {
-        {"nothing picked", nullptr, true, false, false},
-        {"bazooka", &LevelPlayer::OnBazooka, false, true, false},
-        {"grenade", &LevelPlayer::OnGrenade, false, false, true},
+        {"nothing picked", [] {}, true, false, false},
+        {"bazooka", [&] { level->OnBazooka(); }, false, true, false},
+        {"grenade", [&] { level->OnGrenade(); }, false, false, true},
     };
     openGates();
     for (const auto& c : cases) {
         level->OnGrenade();
         shoot(kAim);
         run(20);
-        if (c.pick) (level->*c.pick)();
+        c.pick();
         run(60);
         EXPECT_EQ(level->isGun, c.gun) << c.what;
         EXPECT_EQ(level->isBazooka, c.bazooka) << c.what;

@@ -151,17 +151,23 @@ TEST_F(GrenadeTest, ItGlidesToTheAimPointThenToItsMirrorAndIsGoneAfter15sWithout
     EXPECT_FALSE(handle.get());
 }
 
-TEST_F(GrenadeTest, AnAimPointOnTheHorizontalAxisIsReachedAndRestedAtWithoutTurningAgain) {
+class GrenadeRestTest : public GrenadeTest, public ::testing::WithParamInterface<float> {};
+
+// Its mirror is (about) the same point: the grenade stays there, neither turning nor logging.
+TEST_P(GrenadeRestTest, AnAimPointOnTheHorizontalAxisIsReachedAndRestedAt) {
     Grenade& g = spawnGrenade({1, 2});
     run(1);
-    g.vMove = {3, 0, 0};
+    g.vMove = {3, GetParam(), 0};
     g.speed = 7;
     const float rotation = g.transform().rotation();
     run(120);
-    EXPECT_EQ(g.transform().position().xy(), (Vec2{3, 0}));
+    EXPECT_NEAR(g.transform().position().x, 3, 1e-5f);
+    EXPECT_NEAR(g.transform().position().y, GetParam(), 1e-5f);
     EXPECT_EQ(g.transform().rotation(), rotation);
     EXPECT_EQ(linesOf("tessTrigger"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, GrenadeRestTest, ::testing::Values(0.0f, 0.03f, -0.0001f));
 
 TEST_F(GrenadeTest, AnAimPointAtItsOwnHeightIsReachedBeforeItTurnsBack) {
     Grenade& g = spawnGrenade({1, 2});
