@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
                    "is kept as FILE.1)");
     app.add_flag("--verbose", verbose, "also print every log line on standard error");
     app.add_option("--assets", assetDir, "the asset folder")->check(CLI::ExistingDirectory);
+    std::string levels;
+    app.add_option("--levels", levels, "play the Level_N templates of this folder instead of the assets' own")
+        ->check(CLI::ExistingDirectory);
     // Options of the command also work after a subcommand ("carom check-assets --assets DIR").
     app.fallthrough();
     CLI::App* checkAssets =
@@ -119,11 +122,12 @@ int main(int argc, char** argv) {
     carom::ComponentRegistry registry;
     carom::registerAllComponents(registry);
     if (*checkAssets) return carom::checkAssets(assetDir, registry, std::cout) == 0 ? 0 : 1;
-    if (*checkLevels) return carom::checkLevels(assetDir, registry, solutions, std::cout) == 0 ? 0 : 1;
+    if (*checkLevels) return carom::checkLevels(assetDir, registry, solutions, std::cout, levels) == 0 ? 0 : 1;
     if (*sandbox) return carom::runSandbox(assetDir, registry, sandboxScene, sandboxTicks, std::cout);
     if (*soak) return carom::soakCommand(assetDir, registry, soakOptions, std::cout);
 
     carom::Assets assets(assetDir, registry);
+    if (!levels.empty()) assets.mount("Levels", levels);
     carom::Assets::setCurrent(&assets);
     // A level that is not there is refused before anything is stored.
     if (start.level > 0 && !carom::LevelCatalog::loads(start.level)) {

@@ -49,8 +49,10 @@ void readHeaderLine(const std::string& line, LevelSolution& s) {
 // Keeps the store, the ads switch and the current assets of one replay, and puts them back.
 class ReplaySession {
 public:
-    ReplaySession(const std::filesystem::path& root, const ComponentRegistry& registry)
+    ReplaySession(const std::filesystem::path& root, const ComponentRegistry& registry,
+                  const std::filesystem::path& levels)
         : assets_(root, registry), previousAssets_(Assets::current()), previousLock_(Bridge::startLocked) {
+        if (!levels.empty()) assets_.mount("Levels", levels);
         Prefs::use(store_.get());
         Assets::setCurrent(&assets_);
         Bridge::startLocked = true;
@@ -91,11 +93,11 @@ std::optional<LevelSolution> readSolution(const std::filesystem::path& file, std
 }
 
 LevelResult playSolution(const std::filesystem::path& root, const ComponentRegistry& registry,
-                         const LevelSolution& solution) {
+                         const LevelSolution& solution, const std::filesystem::path& levels) {
     LevelResult result;
     std::optional<Replay> replay = Replay::load(solution.file.string());
     if (!replay) return result;
-    ReplaySession session(root, registry);
+    ReplaySession session(root, registry, levels);
     DataManager::setCurrentLevel(solution.level);
     DataManager::setCurrentLevelSelect(solution.level);
     DataManager::setLastLevel(solution.level);
@@ -121,7 +123,7 @@ LevelResult playSolution(const std::filesystem::path& root, const ComponentRegis
 }
 
 int checkLevels(const std::filesystem::path& root, const ComponentRegistry& registry,
-                const std::filesystem::path& solutions, std::ostream& out) {
+                const std::filesystem::path& solutions, std::ostream& out, const std::filesystem::path& levels) {
     std::vector<LevelSolution> all;
     int misses = 0;
     std::error_code error;
@@ -145,7 +147,7 @@ int checkLevels(const std::filesystem::path& root, const ComponentRegistry& regi
     for (const LevelSolution& s : all) {
         // The replay's own lines follow in the log; this one says which level they belong to.
         Log::line("check-levels: " + s.file.string());
-        LevelResult r = playSolution(root, registry, s);
+        LevelResult r = playSolution(root, registry, s, levels);
         const bool ok = r.won == s.won && (!s.won || r.stars == s.stars) && (s.won || r.lost);
         out << "Level " << s.level << ": " << (r.won ? "won" : r.lost ? "lost" : "undecided");
         if (r.won) out << ", " << r.stars << (r.stars == 1 ? " star" : " stars");

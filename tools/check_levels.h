@@ -32,14 +32,16 @@ struct LevelResult {
 std::optional<LevelSolution> readSolution(const std::filesystem::path& file, std::ostream& out);
 
 // Plays a solution headless on the game screen, from a fresh in-memory store, with ads off,
-// until the level is decided or the tick limit passes.
+// until the level is decided or the tick limit passes. The level templates come from `levels`
+// when it is given (a folder of Level_N.json), else from the asset root's "Levels/".
 LevelResult playSolution(const std::filesystem::path& assetRoot, const ComponentRegistry& registry,
-                         const LevelSolution& solution);
+                         const LevelSolution& solution, const std::filesystem::path& levels = {});
 
 // Replays every "*.replay" file in `solutions` and prints one line per level: won or not, the
 // stars, the ticks it took. The replays' own lines go to the log, each after a line naming its file. Returns the number of levels that missed their expected outcome, or
 // 1 (with a line naming the folder) when the folder holds no solution at all.
 int checkLevels(const std::filesystem::path& assetRoot, const ComponentRegistry& registry,
-                const std::filesystem::path& solutions, std::ostream& out);
+                const std::filesystem::path& solutions, std::ostream& out,
+                const std::filesystem::path& levels = {});
 
 }  // namespace carom

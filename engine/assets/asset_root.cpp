@@ -33,6 +33,17 @@ std::string AssetRoot::refusedMessage(const std::string& path, const std::string
 
 std::string AssetRoot::fileName(const std::string& path) { return escaped(path) + ".json"; }
 
+void AssetRoot::mount(const std::string& folder, std::filesystem::path dir) {
+    mountedFolder_ = folder + "/";
+    mountedDir_ = std::move(dir);
+}
+
+std::filesystem::path AssetRoot::fileOf(const std::string& path) const {
+    if (!mountedFolder_.empty() && path.rfind(mountedFolder_, 0) == 0)
+        return mountedDir_ / (path.substr(mountedFolder_.size()) + ".json");
+    return dir_ / (path + ".json");
+}
+
 bool AssetRoot::hasFile(const std::string& path) const {
     if (refusal(path)) return false;
     std::error_code ec;

@@ -37,6 +37,8 @@ public:
     static void setCurrent(Assets* assets);
 
     const AssetRoot& root() const { return root_; }
+    // See AssetRoot::mount; call before anything under `folder` is loaded.
+    void mount(const std::string& folder, const std::filesystem::path& dir) { root_.mount(folder, dir); }
     const ProjectSettings& settings() const { return settings_; }
     const ComponentRegistry& registry() const { return registry_; }
 

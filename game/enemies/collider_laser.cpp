@@ -17,10 +17,12 @@ void ColliderLaser::onUpdate() {
     const Vec2 at = transform().position().xy();
     const Entity* side = parent.get();
     const Vec2 ray = side && at.x > side->transform().position().x ? -dir : dir;
+    const EntityHandle seenBefore = hit ? hit->entity : EntityHandle{};
     hit = scene().system<PhysicsWorld>().raycast(at, ray, kReach, layerToHit);
     const Vec3 s = transform().localScale();
     transform().setLocalScale({s.x, hit ? hit->distance : kReach, 1});
-    if (hit) Log::line(std::to_string(layerToHit));
+    // One line when the beam comes to rest on something new, not one every frame it stays there.
+    if (hit && hit->entity != seenBefore) Log::line(std::to_string(layerToHit));
 }
 
 }  // namespace carom

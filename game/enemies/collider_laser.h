@@ -26,7 +26,8 @@ public:
     Vec2 dir;
     std::optional<RaycastHit> hit;
 
-    // Every frame: casts the beam and scales it to its length; logs the mask when something stops it.
+    // Every frame: casts the beam and scales it to its length; logs the mask when it comes to rest on
+    // something other than what stopped it the frame before.
     void onUpdate() override;
 };
 

@@ -1,5 +1,6 @@
 #include "game/player/change_rotation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/assets.h"
@@ -32,6 +33,9 @@ constexpr float kPointerDepth = 10;
 constexpr float kLongDragGun = -8;
 constexpr float kLongDragGrenade = -4;
 constexpr float kMarkerLead = 0.5f;
+// The grenade sight lengthens as the pointer goes lower, but never shrinks below its drawn length
+// (which reaches about where the throw turns) nor turns over to point away from the pointer.
+constexpr float kShortestGrenadeSight = 1;
 constexpr float kRightOffset = 90;
 constexpr float kLeftOffset = 80;
 
@@ -123,12 +127,16 @@ void ChangeRotation::press(const LevelPlayer& level) {
     isTest = true;
 }
 
-// Three checks one after the other, each on the level's flags as they stand then.
+// One release fires one weapon: the one the press chose, in the same order. In the second after a
+// throw the gun and the grenade are both chosen; the press showed the gun's sight, so the gun fires.
 void ChangeRotation::release(LevelPlayer& level) {
     isTest = false;
-    if (level.isGun) releaseGun(level);
-    if (level.isBazooka) releaseBazooka(level);
-    if (level.isGrenade) releaseGrenade(level);
+    if (level.isGun)
+        releaseGun(level);
+    else if (level.isBazooka)
+        releaseBazooka(level);
+    else if (level.isGrenade)
+        releaseGrenade(level);
 }
 
 void ChangeRotation::releaseGun(LevelPlayer& level) {
@@ -162,14 +170,15 @@ void ChangeRotation::releaseGrenade(LevelPlayer& level) {
         diffBullet = (thrown->transform().position().xy() - aim->position().xy()).normalized();
     level.isGun = true;
     setShown(level.Grenade, false);
+    // A weapon the player picks in that second stays picked.
     TaskUtil::Delay(
         *this,
         [] {
-            if (LevelPlayer* l = MainHomeController::currentLevel()) {
-                l->isBazooka = false;
-                l->isGrenade = false;
-                l->OnGun();
-            }
+            LevelPlayer* l = MainHomeController::currentLevel();
+            if (!l || !l->isGun || !l->isGrenade) return;
+            l->isBazooka = false;
+            l->isGrenade = false;
+            l->OnGun();
         },
         kReturnToGunDelay);
     if (thrown) thrown->transform().setRotation(degreesOf(diffBullet) - 90);
@@ -222,7 +231,7 @@ void ChangeRotation::hold(const LevelPlayer& level, const Input& input) {
             const Vec3 s = sight->localScale();
             v.y = s.y;
             if (s.y < 0) {
-                v = {s.x, 1.2f + 0.4f * vMove.y, 0};
+                v = {s.x, std::min(1.2f + 0.4f * vMove.y, -kShortestGrenadeSight), 0};
                 sight->setLocalScale(v);
             }
         }

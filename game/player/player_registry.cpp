@@ -4,6 +4,7 @@
 #include "game/player/bazooka_human.h"
 #include "game/player/bullet_human.h"
 #include "game/player/collider_head_bullet.h"
+#include "game/player/grenade.h"
 
 namespace carom {
 
@@ -20,6 +21,16 @@ void registerPlayerComponents(ComponentRegistry& registry) {
         .field("effectBoom", &BazookaHuman::effectBoom)
         .field("bazookaBoom", &BazookaHuman::bazookaBoom)
         .field("direction", &BazookaHuman::direction);
+    registry.add<Grenade>("Grenade")
+        .field("speed", &Grenade::speed)
+        .field("vMove", &Grenade::vMove)
+        .field("vv", &Grenade::vv)
+        .field("dist", &Grenade::dist)
+        .field("isCollision", &Grenade::isCollision)
+        .field("isCollider", &Grenade::isCollider)
+        .field("diffBullet", &Grenade::diffBullet)
+        .field("touchGround", &Grenade::touchGround)
+        .field("touchEnemy", &Grenade::touchEnemy);
     registry.add<ColliderHeadBullet>("ColliderHeadBullet").field("isHitWall", &ColliderHeadBullet::isHitWall);
 }
 

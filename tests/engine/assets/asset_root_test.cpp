@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/assets/temp_assets.h"
+
 namespace carom {
 namespace {
 
@@ -36,6 +38,21 @@ TEST(AssetRoot, NamesTheFileOfAPath) {
     EXPECT_FALSE(root.hasFile("Levels"));
     EXPECT_FALSE(root.hasFile("../assets/fixtures/Levels/Level_1"));
     EXPECT_FALSE(root.read("Levels/Level_99").has_value());
+}
+
+TEST(AssetRoot, ReadsAMountedFolderFromElsewhereAndTheRestFromTheRoot) {
+    test::TempAssets levels;
+    levels.write("Level_7.json", "{}");
+    AssetRoot root(CAROM_ASSET_FIXTURES);
+    root.mount("Levels", levels.dir());
+    EXPECT_EQ(root.fileOf("Levels/Level_7"), levels.dir() / "Level_7.json");
+    EXPECT_TRUE(root.hasFile("Levels/Level_7"));
+    EXPECT_EQ(root.read("Levels/Level_7"), "{}");
+    // The root's own levels are hidden behind the mount; other folders, and a folder whose name
+    // only begins like the mounted one, still come from the root.
+    EXPECT_FALSE(root.hasFile("Levels/Level_1"));
+    EXPECT_EQ(root.fileOf("LevelsMore/x"), std::filesystem::path(CAROM_ASSET_FIXTURES) / "LevelsMore/x.json");
+    EXPECT_FALSE(root.hasFile("Levels/../Levels/Level_7"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/enemies/collider_laser.h"
@@ -84,6 +85,32 @@ INSTANTIATE_TEST_SUITE_P(Sides, ColliderLaserTest,
                          ::testing::Values(SideBeam{"ParentAhead", 2, 6}, SideBeam{"ParentLevel", 0, 6},
                                            SideBeam{"ParentBehind", -2, 25}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// The beam's line names its mask once each time it comes to rest on something, not every frame.
+TEST_F(EnemyScene, ABeamLogsItsMaskOncePerSighting) {
+    Entity& wall = block("Wall", "wall", {6.5f, 0}, {1, 4});
+    Entity& holder = scene.createEntity("Holder");
+    holder.transform().setPosition({2, 0});
+    Entity& beam = scene.createEntity("Beam");
+    auto& laser = beam.addComponent<ColliderLaser>();
+    laser.parent = holder.handle();
+    laser.layerToHit = kAllLayers;
+    const std::string line = std::to_string(kAllLayers);
+    const auto sightings = [&] { return std::count(log.lines().begin(), log.lines().end(), line); };
+    run(10);
+    EXPECT_EQ(sightings(), 1);
+    wall.transform().setPosition({6.5f, 50});
+    run(5);
+    EXPECT_EQ(beam.transform().localScale().y, 25);
+    EXPECT_EQ(sightings(), 1);
+    wall.transform().setPosition({6.5f, 0});
+    run(5);
+    EXPECT_EQ(sightings(), 2);
+    block("NearerWall", "wall", {4.5f, 0}, {1, 4});
+    run(5);
+    EXPECT_NEAR(beam.transform().localScale().y, 4, 1e-3);
+    EXPECT_EQ(sightings(), 3);
+}
 
 TEST(SightData, ALayerOutsideTheMaskIsADataErrorNamingTheField) {
     TempAssets dir;

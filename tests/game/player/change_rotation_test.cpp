@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/player/bazooka_human.h"
 #include "game/player/bullet_human.h"
 #include "game/player/collider_head_bullet.h"
+#include "game/player/grenade.h"
 #include "tests/game/player/player_scene.h"
 
 namespace carom::test {
@@ -232,7 +234,79 @@ TEST_F(AimTest, AGrenadeUsesTheLastGunShotAndTheGunIsBackASecondLater) {
     EXPECT_TRUE(at(gun()).activeSelf());
 }
 
+int childrenWith(const Entity& holder, bool (*is)(const Entity&)) {
+    return static_cast<int>(std::count_if(holder.children().begin(), holder.children().end(),
+                                          [is](const Entity* e) { return is(*e); }));
+}
+bool isGrenade(const Entity& e) { return e.getComponent<Grenade>() != nullptr; }
+bool isBullet(const Entity& e) { return e.getComponent<BulletHuman>() != nullptr; }
+
+TEST_F(AimTest, InTheSecondAfterAThrowOneReleaseFiresTheGunAloneAndChargesOneShot) {
+    openGates();
+    level->OnGrenade();
+    shoot(kAim);
+    ASSERT_EQ(childrenWith(*bullets, isGrenade), 1);
+    ASSERT_TRUE(level->isGun && level->isGrenade);
+    EXPECT_EQ(level->countBullet, 4);
+
+    // Away from the grenade, which a bullet would set off.
+    const Vec2 belowTheGrenade{2, -3};
+    log.clear();
+    press(belowTheGrenade);
+    EXPECT_TRUE(gunSightShown());
+    EXPECT_FALSE(at(std::string(kWeapon) + "/LaserGrenade").activeSelf());
+    drag(belowTheGrenade);
+    release(belowTheGrenade);
+    EXPECT_EQ(childrenWith(*bullets, isBullet), 1);
+    EXPECT_EQ(childrenWith(*bullets, isGrenade), 1);
+    EXPECT_EQ(level->countBullet, 3);
+    EXPECT_EQ(level->countBulletStar, 2);
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "ban"), 1);
+}
+
+TEST_F(AimTest, AWeaponPickedInTheSecondAfterAThrowStaysPicked) {
+    const struct {
+        const char* what;
+        std::function<void()> pick;
+        bool gun, bazooka, grenade;
+    } cases[] = {
+        {"nothing picked", [] {}, true, false, false},
+        {"bazooka", [&] { level->OnBazooka(); }, false, true, false},
+        {"grenade", [&] { level->OnGrenade(); }, false, false, true},
+    };
+    openGates();
+    for (const auto& c : cases) {
+        level->OnGrenade();
+        shoot(kAim);
+        run(20);
+        c.pick();
+        run(60);
+        EXPECT_EQ(level->isGun, c.gun) << c.what;
+        EXPECT_EQ(level->isBazooka, c.bazooka) << c.what;
+        EXPECT_EQ(level->isGrenade, c.grenade) << c.what;
+    }
+}
+
+// The grenade sight lengthens as the pointer goes lower and keeps its drawn length, pointing at the
+// pointer, when the pointer goes higher: it is never turned over, nor left stuck after a high drag.
+TEST_F(AimTest, TheGrenadeSightStretchesWithALowerPointerAndNeverTurnsOver) {
+    openGates();
+    level->OnGrenade();
+    Entity& sight = at(std::string(kWeapon) + "/LaserGrenade");
+    const struct {
+        float pointerY;
+        float scaleY;
+    } cases[] = {{-7, -1.6f}, {1, -1}, {-6, -1.2f}, {-4, -1}};
+    press({2, -7});
+    for (const auto& c : cases) {
+        drag({2, c.pointerY});
+        EXPECT_NEAR(sight.transform().localScale().y, c.scaleY, 1e-4f) << c.pointerY;
+    }
+    release({2, -5});
+}
+
 TEST_F(AimTest, AGrenadeWithoutATemplateIsNotThrownAndCostsNothing) {
+    rig->grenade = {};
     openGates();
     level->OnGrenade();
     shoot(kAim);
