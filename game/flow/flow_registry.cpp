@@ -65,7 +65,7 @@ void registerScreenFields(ComponentType<MainHomeScene>& t) {
         .field("imFillAmount", &S::imFillAmount).field("textStarLose", &S::textStarLose)
         .field("textComplete", &S::textComplete).field("textStar", &S::textStar)
         .field("fadeScreen", &S::fadeScreen).field("parentItem", &S::parentItem)
-        .field("canvasScaler", &S::canvasScaler);
+        .field("canvasScaler", &S::canvasScaler).field("textLevelStopped", &S::textLevelStopped);
 }
 
 void registerScreenMethods(ComponentType<MainHomeScene>& t) {

@@ -44,6 +44,8 @@ class MainHomeScene : public Component {
     EntityHandle panel_Top, containerSelect, listLevel, ParentLevel;
     EntityHandle popUpWin, popUpLose, textTitleWin, textTitleLose, imFillAmount, textStarLose;
     EntityHandle textComplete, textStar, fadeScreen, parentItem;
+    // The notice that the level's play has stopped (an item reached its trigger): replay or skip.
+    EntityHandle textLevelStopped;
     EntityHandle canvasScaler;
 
     // Run time.
@@ -74,6 +76,8 @@ class MainHomeScene : public Component {
     void OnResetProgress();
     void ResetCountBulletBazooka();
     void OnRePlayGameUI();
+    // Play has stopped undecided: the notice shows until the next level or replay.
+    void ShowLevelStopped();
     void SetDefaultUI();
 
     // Controls.

@@ -15,6 +15,7 @@
 #include "game/objects/effect_fade.h"
 #include "game/objects/explosives_registry.h"
 #include "game/objects/movers_registry.h"
+#include "game/objects/zones_registry.h"
 
 namespace carom {
 namespace {
@@ -55,6 +56,7 @@ void registerObjectComponents(ComponentRegistry& registry) {
     registerBreakables(registry);
     registerExplosives(registry);
     registerMovers(registry);
+    registerZones(registry);
 }
 
 }  // namespace carom
