@@ -28,10 +28,10 @@ void registerBlasts(ComponentRegistry& registry) {
         .field("maxRadius", &DestroyGrenade::maxRadius)
         .field("grenadeBoom", &DestroyGrenade::grenadeBoom);
     registry.add<DestroyEffectBazooka>("DestroyEffectBazooka")
-        .field("cir", &DestroyEffectBazooka::cir)
+        .requiredField("cir", &DestroyEffectBazooka::cir)
         .field("maxRadius", &DestroyEffectBazooka::maxRadius);
     registry.add<DestroyObj>("DestroyObj")
-        .field("cir", &DestroyObj::cir)
+        .requiredField("cir", &DestroyObj::cir)
         .field("bazookaBoom", &DestroyObj::bazookaBoom);
     registry.add<DestroyCircleBullet>("DestroyCircleBullet")
         .field("maxRadius", &DestroyCircleBullet::maxRadius);

@@ -41,6 +41,11 @@ GameScreen::~GameScreen() {
 void GameScreen::start(Options options) {
     options_ = options;
     scene_.reset();
+    const std::filesystem::path root = options.assets.empty() ? Assets::defaultRoot() : std::filesystem::path(options.assets);
+    if (assets_->root().dir() != root) {
+        assets_ = std::make_unique<Assets>(root, registry_);
+        Assets::setCurrent(assets_.get());
+    }
     // A new run of the game over the same store: what a run keeps in memory starts afresh.
     Prefs::use(store_.get());
     Screen::setSize(options.width, options.height);

@@ -27,7 +27,9 @@ public:
         // The desktop's house ads behind the ads SDK; off means advertising is locked.
         bool ads = false;
         // A recorded input script played from the screen's first tick (world points).
-        std::string replay;
+        std::string replay{};
+        // The asset folder; empty: the source tree's assets/.
+        std::string assets{};
     };
 
     GameScreen();
