@@ -1,5 +1,6 @@
 #include "demo/demo_registry.h"
 
+#include "demo/demo_gallery.h"
 #include "demo/demo_house_ad.h"
 #include "demo/demo_level.h"
 #include "demo/demo_list_source.h"
@@ -19,6 +20,13 @@ void registerDemoComponents(ComponentRegistry& registry) {
         .method("Open", &DemoPopup::Open)
         .method("Close", &DemoPopup::Close);
     registry.add<DemoLevel>("DemoLevel");
+    registry.add<DemoGallery>("DemoGallery")
+        .field("columns", &DemoGallery::columns, kCount)
+        .field("origin", &DemoGallery::origin)
+        .field("cell", &DemoGallery::cell)
+        .field("ledgeWidth", &DemoGallery::ledgeWidth)
+        .field("labelSize", &DemoGallery::labelSize)
+        .field("wide", &DemoGallery::wide);
 }
 
 }  // namespace carom

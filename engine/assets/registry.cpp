@@ -22,7 +22,12 @@ void ComponentInfo::addField(const std::string& name,
         throw std::logic_error("component " + quote(name_) + ": field name \"type\" is reserved");
     if (findField(name))
         throw std::logic_error("component " + quote(name_) + ": field " + quote(name) + " registered twice");
-    fields_.push_back({name, std::move(read)});
+    fields_.push_back({name, std::move(read), std::nullopt});
+}
+
+void ComponentInfo::setRequired(const std::string& name, RequiredRef required) {
+    for (FieldInfo& f : fields_)
+        if (f.name == name) f.required = std::move(required);
 }
 
 const ComponentInfo* ComponentRegistry::find(const std::string& name) const {

@@ -22,11 +22,38 @@ namespace carom {
 // the tree exists and before any created hook; it may throw FieldError.
 using FieldSetter = std::function<void(Component&, const EntityTable&)>;
 
+// The kinds of field that refer to something else, and what an empty one is.
+template <class F>
+inline constexpr bool kIsReference = std::is_same_v<F, EntityHandle> || std::is_same_v<F, TemplateRef> ||
+                                     std::is_same_v<F, ClipRef> || std::is_same_v<F, SpriteRef>;
+inline bool emptyReference(const EntityHandle& handle) { return !handle; }
+inline bool emptyReference(const TemplateRef& ref) { return ref.empty(); }
+inline bool emptyReference(const ClipRef& ref) { return ref.empty(); }
+inline bool emptyReference(const SpriteRef& ref) { return ref.empty(); }
+
+// Who gives a required reference its value.
+enum class SetBy {
+    // The template that holds the component: its own parts and resources (a crate's explosion).
+    Template,
+    // The level or scene that places the template: things outside it (the crate a switch fires).
+    Level,
+};
+
+// A reference a component cannot work without. Leaving it out is not a load error (the component
+// skips what it cannot reach); the asset check reports it.
+struct RequiredRef {
+    SetBy setBy = SetBy::Template;
+    // Whether the reference is empty on a built component while the component needs it.
+    std::function<bool(const Component&)> missing;
+};
+
 // One field of a component type as data sees it.
 struct FieldInfo {
     std::string name;
     // Reads the JSON value (throws FieldError) and returns what sets it on a component.
     std::function<FieldSetter(const nlohmann::json&, const FieldSource&)> read;
+    // Set for a required reference.
+    std::optional<RequiredRef> required;
 };
 
 // How many components of one kind (`what`, plural: "colliders") one template may hold, nested
@@ -62,6 +89,8 @@ protected:
     void addField(const std::string& name,
                   std::function<FieldSetter(const nlohmann::json&, const FieldSource&)> read);
     void setTemplateLimit(TemplateLimit limit) { templateLimit_ = std::move(limit); }
+    // Marks the field of that name, already added, as a required reference.
+    void setRequired(const std::string& name, RequiredRef required);
 
 private:
     std::string name_;
@@ -94,6 +123,24 @@ public:
         static_assert(std::is_base_of_v<C, T>, "a field is a member of the type or of a base of it");
         static_assert(kHasNumbers<F>, "a range checks numbers");
         return addMember<F>(name, static_cast<F T::*>(member), range);
+    }
+
+    // A reference field (EntityHandle, TemplateRef, ClipRef, SpriteRef) that the component needs:
+    // `carom check-assets` reports every template and level entity where it is left out or empty.
+    // SetBy::Level references are the placing level's to give, so a template on its own may leave
+    // them out. `needed`, when given, says whether this component needs it (a switch needs the crate
+    // it fires only when set to fire one).
+    template <class F, class C>
+    ComponentType& requiredField(const std::string& name, F C::*member, SetBy setBy = SetBy::Template,
+                                 std::function<bool(const T&)> needed = {}) {
+        static_assert(kIsReference<F>, "a required field is a reference");
+        field(name, member);
+        const F T::*own = static_cast<F T::*>(member);
+        setRequired(name, {setBy, [own, needed](const Component& c) {
+                               const T& t = static_cast<const T&>(c);
+                               return (!needed || needed(t)) && emptyReference(t.*own);
+                           }});
+        return *this;
     }
 
     // A method that data may bind to a control, called "<type name>.<name>".

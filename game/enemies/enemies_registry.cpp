@@ -9,6 +9,7 @@
 #include "engine/physics/collision_matrix.h"
 #include "game/enemies/bullet_enemy.h"
 #include "game/enemies/collider_laser.h"
+#include "game/enemies/corpse_fit.h"
 #include "game/enemies/laser_mask.h"
 #include "game/enemies/parent_enemy.h"
 
@@ -73,6 +74,7 @@ void registerEnemyComponents(ComponentRegistry& registry) {
     registry.add<ColliderLaser>("ColliderLaser")
         .field("parent", &ColliderLaser::parent)
         .property("layerToHit", maskSetter<ColliderLaser>());
+    registry.add<CorpseFit>("CorpseFit").field("length", &CorpseFit::length).field("height", &CorpseFit::height);
 }
 
 }  // namespace carom

@@ -315,6 +315,16 @@ void ParentEnemy::quietDeath() {
     stopBody();
 }
 
+// The die sound plays at once: a delayed one would go with the removed figure.
+void ParentEnemy::DieInPit() {
+    if (!isEnemyDie) {
+        playDie();
+        isEnemyDie = true;
+        reportDeath();
+    }
+    scene().destroy(entity());
+}
+
 void ParentEnemy::stopBody() {
     if (auto* capsule = entity().getComponent<CapsuleCollider>()) capsule->setEnabled(false);
     if (Body* body = entity().getComponent<Body>()) body->setSimulated(false);

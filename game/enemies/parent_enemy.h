@@ -70,6 +70,9 @@ public:
     void ShotEnemy();
     // Lets go of both guns: they fall and are removed 3 s later.
     void OnGunDrop();
+    // The enemy fell into a kill zone: it dies there, counted off by the level like any death
+    // (once), and its whole figure, guns included, is removed at the end of the tick.
+    void DieInPit();
 
 private:
     bool idle() const { return isIdle || isIdleNormal; }

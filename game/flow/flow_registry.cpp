@@ -67,7 +67,7 @@ void registerScreenFields(ComponentType<MainHomeScene>& t) {
         .field("popUpWin", &S::popUpWin).field("popUpLose", &S::popUpLose)
         .field("textComplete", &S::textComplete).field("textStar", &S::textStar)
         .field("fadeScreen", &S::fadeScreen).field("parentItem", &S::parentItem)
-        .field("canvasScaler", &S::canvasScaler);
+        .field("canvasScaler", &S::canvasScaler).field("textLevelStopped", &S::textLevelStopped);
 }
 
 void registerScreenMethods(ComponentType<MainHomeScene>& t) {

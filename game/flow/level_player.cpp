@@ -168,6 +168,8 @@ void LevelPlayer::CheckLose() {
 void LevelPlayer::Trigger() {
     Log::line("tessTrigger");
     isPlay = true;
+    // Undecided, the level would leave the player wondering: the screen says what is left to do.
+    if (MainHomeScene* screen = MainHomeScene::instance) screen->ShowLevelStopped();
 }
 
 void LevelPlayer::Win(Callback<> callback) {

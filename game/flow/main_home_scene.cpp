@@ -205,7 +205,10 @@ void MainHomeScene::OnRePlayGameUI() {
     OnColorBazookaBefore();
     ResetCountBulletBazooka();
     OnResetProgress();
+    setShown(textLevelStopped, false);
 }
+
+void MainHomeScene::ShowLevelStopped() { setShown(textLevelStopped, true); }
 
 void MainHomeScene::SetDefaultUI() {
     UpdateMusicState();

@@ -46,6 +46,8 @@ class MainHomeScene : public Component {
     // The popups' roots, carrying WinPopup and LosePopup.
     EntityHandle popUpWin, popUpLose;
     EntityHandle textComplete, textStar, fadeScreen, parentItem;
+    // The notice that the level's play has stopped (an item reached its trigger): replay or skip.
+    EntityHandle textLevelStopped;
     EntityHandle canvasScaler;
 
     // Run time.
@@ -75,6 +77,8 @@ class MainHomeScene : public Component {
     void OnResetProgress();
     void ResetCountBulletBazooka();
     void OnRePlayGameUI();
+    // Play has stopped undecided: the notice shows until the next level or replay.
+    void ShowLevelStopped();
     void SetDefaultUI();
 
     // Controls.

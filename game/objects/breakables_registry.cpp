@@ -12,13 +12,20 @@ namespace carom {
 namespace {
 
 // The fields both impact-sound props take from their common base.
+// Their sounds are all they do.
 template <class T>
 void impactFields(ComponentType<T>& type) {
-    type.template field<ClipRef>("hitBullet", &T::hitBullet)
-        .template field<ClipRef>("hitEnemy", &T::hitEnemy)
-        .template field<ClipRef>("hitWall", &T::hitWall)
+    type.template requiredField<ClipRef>("hitBullet", &T::hitBullet)
+        .template requiredField<ClipRef>("hitEnemy", &T::hitEnemy)
+        .template requiredField<ClipRef>("hitWall", &T::hitWall)
         .template field<int>("k", &T::k)
         .template field<bool>("isHit", &T::isHit);
+}
+
+// A wooden box's wires are the level's: it needs them only when set to hide them.
+template <class W>
+bool hidesWires(const W& box) {
+    return box.isWire;
 }
 
 }  // namespace
@@ -33,12 +40,12 @@ void registerBreakables(ComponentRegistry& registry) {
     registry.add<EffectBoxWood>("EffectBoxWood")
         .field("Pos", &EffectBoxWood::Pos)
         .field("breakSound", &EffectBoxWood::breakSound)
-        .field("wires", &EffectBoxWood::wires)
+        .requiredField("wires", &EffectBoxWood::wires, SetBy::Level, hidesWires<EffectBoxWood>)
         .field("isWire", &EffectBoxWood::isWire);
     registry.add<EffectBoxWood1>("EffectBoxWood1")
         .field("Pos", &EffectBoxWood1::Pos)
         .field("breakSound", &EffectBoxWood1::breakSound)
-        .field("wires", &EffectBoxWood1::wires)
+        .requiredField("wires", &EffectBoxWood1::wires, SetBy::Level, hidesWires<EffectBoxWood1>)
         .field("isWire", &EffectBoxWood1::isWire)
         .field("isTNT", &EffectBoxWood1::isTNT);
     impactFields(registry.add<ColliderRectangle>("ColliderRectangle"));

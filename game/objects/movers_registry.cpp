@@ -19,18 +19,19 @@ constexpr NumberRange kLegSeconds{0.01, 1e5, "a duration in seconds of at least 
 
 void registerMovers(ComponentRegistry& registry) {
     registry.add<BoxFly>("BoxFly");
-    registry.add<BoxMove>("BoxMove").field("isVertical", &BoxMove::isVertical).field("Pos", &BoxMove::Pos);
+    registry.add<BoxMove>("BoxMove").field("isVertical", &BoxMove::isVertical).requiredField("Pos", &BoxMove::Pos);
     registry.add<BoxMove1>("BoxMove1")
         .field("isVertical", &BoxMove1::isVertical)
-        .field("Pos", &BoxMove1::Pos)
+        .requiredField("Pos", &BoxMove1::Pos)
         .field("time", &BoxMove1::time, kLegSeconds);
     registry.add<BoxRotation>("BoxRotation").field("time", &BoxRotation::time, kLegSeconds);
-    registry.add<BoxWire>("BoxWire").field("wire", &BoxWire::wire);
-    registry.add<Elevator>("Elevator").field("parentObj", &Elevator::parentObj);
+    registry.add<BoxWire>("BoxWire").requiredField("wire", &BoxWire::wire);
+    registry.add<Elevator>("Elevator").requiredField("parentObj", &Elevator::parentObj);
     registry.add<ButtonControl>("ButtonControl")
-        .field("parentObj", &ButtonControl::parentObj)
+        .requiredField("parentObj", &ButtonControl::parentObj)
         .field("isBox", &ButtonControl::isBox);
-    registry.add<ParentItem>("ParentItem").field("ob", &ParentItem::ob);
+    // The new hands are the level's.
+    registry.add<ParentItem>("ParentItem").requiredField("ob", &ParentItem::ob, SetBy::Level);
 }
 
 }  // namespace carom

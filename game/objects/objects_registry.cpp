@@ -15,6 +15,7 @@
 #include "game/objects/effect_fade.h"
 #include "game/objects/explosives_registry.h"
 #include "game/objects/movers_registry.h"
+#include "game/objects/zones_registry.h"
 
 namespace carom {
 namespace {
@@ -27,10 +28,10 @@ void registerBlasts(ComponentRegistry& registry) {
         .field("maxRadius", &DestroyGrenade::maxRadius)
         .field("grenadeBoom", &DestroyGrenade::grenadeBoom);
     registry.add<DestroyEffectBazooka>("DestroyEffectBazooka")
-        .field("cir", &DestroyEffectBazooka::cir)
+        .requiredField("cir", &DestroyEffectBazooka::cir)
         .field("maxRadius", &DestroyEffectBazooka::maxRadius);
     registry.add<DestroyObj>("DestroyObj")
-        .field("cir", &DestroyObj::cir)
+        .requiredField("cir", &DestroyObj::cir)
         .field("bazookaBoom", &DestroyObj::bazookaBoom);
     registry.add<DestroyCircleBullet>("DestroyCircleBullet")
         .field("maxRadius", &DestroyCircleBullet::maxRadius);
@@ -55,6 +56,7 @@ void registerObjectComponents(ComponentRegistry& registry) {
     registerBreakables(registry);
     registerExplosives(registry);
     registerMovers(registry);
+    registerZones(registry);
 }
 
 }  // namespace carom

@@ -244,10 +244,7 @@ void HumanMove::blockedBy(Entity& obstacle) {
 }
 
 void HumanMove::die() {
-    Log::line("da va cham");
-    if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(s->die);
-    died_ = true;
-    if (MainHomeScene* s = MainHomeScene::instance) s->isDie = true;
+    markDead();
     if (Body* b = entity().getComponent<Body>()) {
         b->setFreezeX(false);
         b->setFreezeY(false);
@@ -256,7 +253,6 @@ void HumanMove::die() {
     }
     if (Animator* a = animator()) a->setEnabled(false);
     if (Collider* c = entity().getComponent<Collider>()) c->setEnabled(false);
-    if (LevelPlayer* level = MainHomeController::currentLevel()) level->CheckLose();
     for (EntityHandle limb : listObj) {
         Entity* e = limb.get();
         if (!e) continue;
@@ -265,14 +261,31 @@ void HumanMove::die() {
         if (Collider* c = e->getComponent<Collider>()) c->setEnabled(true);
     }
     OnGunBazookaDrop();
+    setShown(eyeL, true);
+    setShown(eyeR, true);
+}
+
+void HumanMove::DieInPit() {
+    if (!dead()) markDead();
+    scene().destroy(entity());
+}
+
+// The lose flag falls due half a second later on the level, which outlives a figure that a kill
+// zone removes (the figure's own delayed calls die with it).
+void HumanMove::markDead() {
+    Log::line("da va cham");
+    if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(s->die);
+    died_ = true;
+    if (MainHomeScene* s = MainHomeScene::instance) s->isDie = true;
+    LevelPlayer* level = MainHomeController::currentLevel();
+    if (level) level->CheckLose();
+    Component& owner = level ? static_cast<Component&>(*level) : *this;
     TaskUtil::Delay(
-        *this,
+        owner,
         [] {
             if (MainHomeScene* s = MainHomeScene::instance) s->isLose = true;
         },
         kLoseDelay);
-    setShown(eyeL, true);
-    setShown(eyeR, true);
 }
 
 // The weapons leave the hand for the level, fall, and vanish a little later. They ride in the

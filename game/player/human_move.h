@@ -58,6 +58,9 @@ public:
 
     // Dead: the screen says so, or this character has died where there is no screen to tell.
     bool dead() const;
+    // The character fell into a kill zone: it dies there (the lose road starts as for any death)
+    // and its whole figure is removed at the end of the tick.
+    void DieInPit();
 
 private:
     bool facingRight() const;
@@ -71,6 +74,8 @@ private:
     void swingBack(float dt);
     void blockedBy(Entity& obstacle);
     void die();
+    // What every death does: the sound, the dead flags, the lose road and the lose flag.
+    void markDead();
     void freezeForOwnBullet();
     void endBulletFreeze();
     void OnGunBazookaDrop();

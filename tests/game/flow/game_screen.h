@@ -28,7 +28,7 @@ public:
         // The desktop's house ads behind the ads SDK; off means advertising is locked.
         bool ads = false;
         // A recorded input script played from the screen's first tick (world points).
-        std::string replay;
+        std::string replay{};
     };
 
     GameScreen();
