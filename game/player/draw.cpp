@@ -9,6 +9,14 @@
 #include "game/util/widgets.h"
 
 namespace carom {
+namespace {
+
+float squaredDistance(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+}  // namespace
 
 void Draw::onStart() { pointsList.clear(); }
 
@@ -29,15 +37,6 @@ void Draw::press() {
     pointsList.clear();
     if (LineRenderer* l = line.component<LineRenderer>()) l->setPositionCount(0);
 }
-
-namespace {
-
-float squaredDistance(Vec3 a, Vec3 b) {
-    const Vec3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
-}  // namespace
 
 // The points are kept relative to the line's entity and the step is measured between such points;
 // the line itself is drawn through world points, so it stays under the finger wherever its entity

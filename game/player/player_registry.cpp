@@ -28,9 +28,7 @@ void registerDrawingComponents(ComponentRegistry& registry) {
         .field("id", &PenAds::id)
         .field("test", &PenAds::test)
         .method("PenOpenAds", &PenAds::PenOpenAds);
-    registry.add<PenButton>("PenButton")
-        .field("id", &PenButton::id)
-        .method("Choose", &PenButton::Choose);
+    registry.add<PenButton>("PenButton").field("id", &PenButton::id).method("Choose", &PenButton::Choose);
     registry.add<Swipe>("Swipe");
     registry.add<Swipes>("Swipes")
         .field("hand", &Swipes::hand)

@@ -83,7 +83,8 @@ void TutorialAim::onUpdate() {
 
 // Whenever the player could not aim, or is aiming, the hand keeps out of the way.
 bool TutorialAim::canShow(const LevelPlayer& level) const {
-    if (level.outcome() != LevelPlayer::Outcome::Open || level.isPlay || !ChangeRotation::instance) return false;
+    if (level.outcome() != LevelPlayer::Outcome::Open || level.isPlay || !ChangeRotation::instance)
+        return false;
     if (const MainHomeScene* s = MainHomeScene::instance; s && (s->isDie || s->isMove || s->playBlocked()))
         return false;
     if (HumanMove::instance && HumanMove::instance->isMove) return false;
@@ -107,7 +108,11 @@ void TutorialAim::pose(float t) {
 
     const bool held = t >= kAimFrom && t < kLetGo;
     setShown(sight, held);
-    if (!held) return;
+    if (held) aimAtFinger();
+}
+
+// The real arm turns to the fingertip, and the faint sight leaves the muzzle along the barrel.
+void TutorialAim::aimAtFinger() {
     ChangeRotation& rig = *ChangeRotation::instance;
     const LevelPlayer* level = MainHomeController::currentLevel();
     const bool bazooka = level && level->isBazooka;

@@ -36,6 +36,7 @@ public:
 private:
     bool canShow(const LevelPlayer& level) const;
     void pose(float t);
+    void aimAtFinger();
     void hide();
 
     float time_ = 0;
