@@ -70,6 +70,11 @@ void ChangeRotation::onRemoved() {
     if (instance == this) instance = nullptr;
 }
 
+void ChangeRotation::pointArmAt(Vec3 point) {
+    vMove = point;
+    turnArm();
+}
+
 void ChangeRotation::onStart() {
     v = {1, 1, 1};
     TaskUtil::Delay(

@@ -46,6 +46,9 @@ public:
     void onUpdate() override;
     // Clears `instance` if it is this one.
     void onRemoved() override;
+    // Turns the arm of the player's facing towards a world point as a pointer held there would,
+    // showing and firing nothing: the aiming hint's demonstration.
+    void pointArmAt(Vec3 point);
 
 private:
     bool gateOpen(const LevelPlayer& level) const;

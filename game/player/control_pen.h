@@ -1,17 +1,43 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
 
 namespace carom {
 
-// The drawing pens. For now it keeps which pens are unlocked and the current pen, in the store:
-// a pen is unlocked when its key ("pen" for pen 0, "pen" followed by N for pen N) holds exactly 1.
+// The drawing pens. Which pens are unlocked and the current pen live in the store: a pen is
+// unlocked when its key ("pen" for pen 0, "pen" followed by N for pen N) holds exactly 1.
+// On a drawing screen the component also puts the chosen pen in hand: the line and the pen's
+// tip take its colour, and the selection frame moves to its button.
 class ControlPen : public Component {
 public:
     static constexpr int kPenCount = 18;
     static constexpr const char* kCurrentPenKey = "currenPen";
+
+    static inline ControlPen* instance = nullptr;
+
+    // Set in the scene. The pens' colours by pen number; a pen without one draws white.
+    std::vector<Color> colors;
+    // The drawn line (a LineRenderer) and the pen's tip (a SpriteRenderer) that take the colour.
+    EntityHandle line, tip;
+    // The pens' buttons by pen number, and the frame that marks the chosen one.
+    std::vector<EntityHandle> buttons;
+    EntityHandle frame;
+
+    // Becomes `instance`.
+    void onCreated() override;
+    // First frame: the stored current pen in hand.
+    void onStart() override;
+    // Clears `instance` if it is this one.
+    void onRemoved() override;
+    // Pen `pen` (0 to 17) becomes the current pen and goes in hand; any other number is ignored.
+    void ChoosePen(int pen);
+    // How many unlocks have been written in this run, so the covers can tell when to look again.
+    static int unlockCount() { return unlocks_; }
 
     // Pen n (0 to 17) unlocked; any other n reads locked.
     static bool penOpenAt(int n);
@@ -60,6 +86,9 @@ public:
 
 private:
     static std::string penKey(int n);
+    void takeInHand(int pen);
+
+    static inline int unlocks_ = 0;
 };
 
 }  // namespace carom

@@ -4,9 +4,40 @@
 #include "game/player/bazooka_human.h"
 #include "game/player/bullet_human.h"
 #include "game/player/collider_head_bullet.h"
+#include "game/player/control_pen.h"
+#include "game/player/draw.h"
 #include "game/player/grenade.h"
+#include "game/player/pen_ads.h"
+#include "game/player/pen_button.h"
+#include "game/player/swipe.h"
+#include "game/player/swipes.h"
+#include "game/player/tutorial_aim.h"
 
 namespace carom {
+namespace {
+
+// The drawing screen: the line, the pens and their covers, and the swipe trackers.
+void registerDrawingComponents(ComponentRegistry& registry) {
+    registry.add<Draw>("Draw").field("line", &Draw::line).field("Pen", &Draw::Pen);
+    registry.add<ControlPen>("ControlPen")
+        .field("colors", &ControlPen::colors)
+        .field("line", &ControlPen::line)
+        .field("tip", &ControlPen::tip)
+        .field("buttons", &ControlPen::buttons)
+        .field("frame", &ControlPen::frame);
+    registry.add<PenAds>("PenAds")
+        .field("id", &PenAds::id)
+        .field("test", &PenAds::test)
+        .method("PenOpenAds", &PenAds::PenOpenAds);
+    registry.add<PenButton>("PenButton").field("id", &PenButton::id).method("Choose", &PenButton::Choose);
+    registry.add<Swipe>("Swipe");
+    registry.add<Swipes>("Swipes")
+        .field("hand", &Swipes::hand)
+        .field("minScale", &Swipes::minScale)
+        .field("maxScale", &Swipes::maxScale);
+}
+
+}  // namespace
 
 void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<BulletHuman>("BulletHuman")
@@ -32,6 +63,13 @@ void registerPlayerComponents(ComponentRegistry& registry) {
         .field("touchGround", &Grenade::touchGround)
         .field("touchEnemy", &Grenade::touchEnemy);
     registry.add<ColliderHeadBullet>("ColliderHeadBullet").field("isHitWall", &ColliderHeadBullet::isHitWall);
+    registry.add<TutorialAim>("TutorialAim")
+        .field("hand", &TutorialAim::hand)
+        .field("ring", &TutorialAim::ring)
+        .field("sight", &TutorialAim::sight)
+        .field("from", &TutorialAim::from)
+        .field("to", &TutorialAim::to);
+    registerDrawingComponents(registry);
 }
 
 }  // namespace carom

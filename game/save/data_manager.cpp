@@ -34,6 +34,9 @@ void DataManager::setLastLevel(int level) { Prefs::store().setInt(LAST_LEVEL, le
 float DataManager::SoundVolume() { return Prefs::store().getFloat(SOUND_KEY, 1.0f); }
 float DataManager::MusicVolume() { return Prefs::store().getFloat(MUSIC_KEY, 1.0f); }
 
+bool DataManager::TutorialAimDone() { return Prefs::store().getBool(TUTORIAL_AIM_DONE, false); }
+void DataManager::setTutorialAimDone(bool done) { Prefs::store().setBool(TUTORIAL_AIM_DONE, done); }
+
 int DataManager::SessionCount() { return Prefs::store().getInt(SESSION_COUNT_KEY, 0); }
 void DataManager::setSessionCount(int count) { Prefs::store().setInt(SESSION_COUNT_KEY, count); }
 bool DataManager::Rated() { return Prefs::store().getBool(RATED_KEY, false); }

@@ -37,6 +37,10 @@ public:
     static float SoundVolume();
     static float MusicVolume();
 
+    // Level 1 has been won: its aiming hint is not shown again.
+    static bool TutorialAimDone();
+    static void setTutorialAimDone(bool done);
+
     static int SessionCount();
     static void setSessionCount(int count);
     static bool Rated();
@@ -69,6 +73,7 @@ private:
     static constexpr const char* LAST_LEVEL = "LAST_LEVEL";
     static constexpr const char* SOUND_KEY = "SOUND_KEY";
     static constexpr const char* MUSIC_KEY = "MUSIC_KEY";
+    static constexpr const char* TUTORIAL_AIM_DONE = "TutorialAimDone";
     static constexpr const char* SESSION_COUNT_KEY = "SESSION_COUNT_KEY";
     static constexpr const char* RATED_KEY = "RATED_KEY";
     static constexpr const char* VIBRATE_STATE = "VIBRATE_STATE";

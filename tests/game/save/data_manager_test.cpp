@@ -47,6 +47,7 @@ TEST_F(DataManagerTest, BooleanPropertiesStoreOneOrZeroAndReadTrueOnlyForOne) {
     const BoolProperty properties[] = {
         {"RATED_KEY", DataManager::Rated, DataManager::setRated, false},
         {"VIBRATE_STATE", DataManager::VibrateState, DataManager::setVibrateState, false},
+        {"TutorialAimDone", DataManager::TutorialAimDone, DataManager::setTutorialAimDone, false},
         {"MusicKey", SectionSettings::MusicEnable, SectionSettings::setMusicEnable, true},
         {"SoundKey", SectionSettings::SoundEnable, SectionSettings::setSoundEnable, true},
         {"WinAllKey", SectionSettings::IsWinAll, SectionSettings::setIsWinAll, false},
