@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
@@ -53,6 +55,24 @@ void GameScreen::start(Options options) {
         ASSERT_TRUE(replay.has_value()) << options.replay;
         scene_->system<Input>().play(std::move(*replay), throughMainCamera(*scene_));
     }
+    ticks(kStartTicks);
+}
+
+void GameScreen::playLevelFile(const std::string& file) {
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> errors;
+    const std::string path = "Levels/" + std::filesystem::path(file).stem().string();
+    std::shared_ptr<const Template> level = assets_->read(path, text.str(), errors);
+    ASSERT_NE(level, nullptr) << (errors.empty() ? file : errors.front());
+    MainHomeController& c = controller();
+    scene_->destroy(c.levelRoot);
+    Entity* root = assets_->instantiate(*scene_, *level, c.LevelPlay.get());
+    ASSERT_NE(root, nullptr) << file;
+    c.levelRoot = root->handle();
+    c.currentLevelPlayer = root->getComponent<LevelPlayer>();
     ticks(kStartTicks);
 }
 
