@@ -7,6 +7,7 @@
 #include "game/flow/flow_registry.h"
 #include "game/menus/level_select_registry.h"
 #include "game/objects/objects_registry.h"
+#include "game/player/aim_rig_fields.h"
 #include "game/player/change_rotation.h"
 #include "game/player/human_move.h"
 #include "game/player/keyboard_move.h"
@@ -56,38 +57,22 @@ void registerCharacterAndRig(ComponentRegistry& registry) {
         .method("OnMoveLeft", &HumanMove::OnMoveLeft)
         .method("OnMoveRight", &HumanMove::OnMoveRight)
         .method("OnMoveUp", &HumanMove::OnMoveUp);
-    registry.add<ChangeRotation>("ChangeRotation")
-        .field("headGun", &ChangeRotation::headGun)
+    aimRigFields(registry.add<ChangeRotation>("ChangeRotation"))
         .field("targetPos", &ChangeRotation::targetPos)
         .field("headBazooka", &ChangeRotation::headBazooka)
         .field("targetBazookaPos", &ChangeRotation::targetBazookaPos)
-        .field("Target", &ChangeRotation::Target)
-        .field("Pos", &ChangeRotation::Pos)
-        .field("PosGun", &ChangeRotation::PosGun)
-        .field("PosGrenade", &ChangeRotation::PosGrenade)
-        .field("posTargetGrenade", &ChangeRotation::posTargetGrenade)
-        .field("posTarget", &ChangeRotation::posTarget)
         .field("laserGun", &ChangeRotation::laserGun)
         .field("laserBazooka", &ChangeRotation::laserBazooka)
-        .field("laserGrenade", &ChangeRotation::laserGrenade)
         .field("human", &ChangeRotation::human)
         .field("pivotR", &ChangeRotation::pivotR)
         .field("pivotL", &ChangeRotation::pivotL)
         .field("vPos", &ChangeRotation::vPos)
         .field("bullet", &ChangeRotation::bullet)
         .field("rocket", &ChangeRotation::rocket)
-        .field("grenade", &ChangeRotation::grenade)
         .field("collBullet", &ChangeRotation::collBullet)
         .field("collBazooka", &ChangeRotation::collBazooka)
-        .field("gunShot", &ChangeRotation::gunShot)
-        .field("bazooka", &ChangeRotation::bazooka)
-        .field("grenadeThrow", &ChangeRotation::grenadeThrow)
-        .field("isDelay", &ChangeRotation::isDelay)
-        .field("isTest", &ChangeRotation::isTest)
-        .field("vMove", &ChangeRotation::vMove)
         .field("diff", &ChangeRotation::diff)
-        .field("diffBullet", &ChangeRotation::diffBullet)
-        .field("v", &ChangeRotation::v);
+        .field("diffBullet", &ChangeRotation::diffBullet);
     registry.add<SightLine>("SightLine")
         .field("end", &SightLine::end)
         .field("length", &SightLine::length)

@@ -11,7 +11,7 @@
 #include "game/audio/music_manager.h"
 #include "game/objects/spawn_effect.h"
 #include "game/objects/timed_removal.h"
-#include "game/player/change_rotation.h"
+#include "game/player/aim_rig.h"
 #include "game/util/task_util.h"
 
 namespace carom {
@@ -30,7 +30,7 @@ constexpr const char* kBlast = "Effect/effectGrenade";
 Body* Grenade::body() const { return entity().getComponent<Body>(); }
 
 void Grenade::onStart() {
-    const ChangeRotation* rig = ChangeRotation::instance;
+    const AimRig* rig = AimRig::instance;
     const Entity* aim = rig ? rig->posTargetGrenade.get() : nullptr;
     vMove = aim ? aim->transform().position() : transform().position();
     const Input* input = scene().findSystem<Input>();

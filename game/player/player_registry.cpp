@@ -1,11 +1,16 @@
 #include "game/player/player_registry.h"
 
 #include "engine/assets/registry.h"
+#include "game/player/aim_rig_fields.h"
 #include "game/player/bazooka_human.h"
+#include "game/player/bazooka_shell.h"
+#include "game/player/boom.h"
 #include "game/player/bullet_human.h"
+#include "game/player/change_rotation_new.h"
 #include "game/player/collider_head_bullet.h"
 #include "game/player/control_pen.h"
 #include "game/player/draw.h"
+#include "game/player/eagle.h"
 #include "game/player/grenade.h"
 #include "game/player/pen_ads.h"
 #include "game/player/pen_button.h"
@@ -70,6 +75,29 @@ void registerPlayerComponents(ComponentRegistry& registry) {
         .field("from", &TutorialAim::from)
         .field("to", &TutorialAim::to);
     registerDrawingComponents(registry);
+    aimRigFields(registry.add<ChangeRotationNew>("ChangeRotationNew"))
+        .field("laser", &ChangeRotationNew::laser)
+        .field("gunShell", &ChangeRotationNew::gunShell)
+        .field("bazookaShell", &ChangeRotationNew::bazookaShell)
+        .field("diff", &ChangeRotationNew::diff)
+        .field("diffBullet", &ChangeRotationNew::diffBullet);
+    registry.add<Bazooka>("Bazooka")
+        .field("speed", &Bazooka::speed)
+        .field("effectBoom", &Bazooka::effectBoom)
+        .field("vMove", &Bazooka::vMove)
+        .field("isCollider", &Bazooka::isCollider);
+    registry.add<Boom>("Boom")
+        .field("tower", &Boom::tower)
+        .field("target", &Boom::target)
+        .field("speed", &Boom::speed)
+        .field("towerX", &Boom::towerX)
+        .field("targetX", &Boom::targetX)
+        .field("dist", &Boom::dist)
+        .field("nextX", &Boom::nextX)
+        .field("baseY", &Boom::baseY)
+        .field("height", &Boom::height)
+        .field("v", &Boom::v);
+    registry.add<Eagle>("Eagle");
 }
 
 }  // namespace carom

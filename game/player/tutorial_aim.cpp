@@ -52,6 +52,9 @@ void setLocal(EntityHandle e, Vec2 at) {
     if (Entity* x = e.get()) x->transform().setLocalPosition({at, x->transform().localPosition().z});
 }
 
+// The arm's rig, when the level aims with it; a level played at a turret has none to show.
+ChangeRotation* armRig() { return dynamic_cast<ChangeRotation*>(AimRig::instance); }
+
 }  // namespace
 
 void TutorialAim::onStart() {
@@ -83,8 +86,7 @@ void TutorialAim::onUpdate() {
 
 // Whenever the player could not aim, or is aiming, the hand keeps out of the way.
 bool TutorialAim::canShow(const LevelPlayer& level) const {
-    if (level.outcome() != LevelPlayer::Outcome::Open || level.isPlay || !ChangeRotation::instance)
-        return false;
+    if (level.outcome() != LevelPlayer::Outcome::Open || level.isPlay || !armRig()) return false;
     if (const MainHomeScene* s = MainHomeScene::instance; s && (s->isDie || s->isMove || s->playBlocked()))
         return false;
     if (HumanMove::instance && HumanMove::instance->isMove) return false;
@@ -113,7 +115,7 @@ void TutorialAim::pose(float t) {
 
 // The real arm turns to the fingertip, and the faint sight leaves the muzzle along the barrel.
 void TutorialAim::aimAtFinger() {
-    ChangeRotation& rig = *ChangeRotation::instance;
+    ChangeRotation& rig = *armRig();
     const LevelPlayer* level = MainHomeController::currentLevel();
     const bool bazooka = level && level->isBazooka;
     Entity* muzzle = (bazooka ? rig.headBazooka : rig.headGun).get();

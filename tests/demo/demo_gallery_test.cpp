@@ -17,8 +17,9 @@ namespace {
 using PropGallery = EffectScene;
 
 // Everything under Prefabs/ that is a prop; the rest are figures, shots and the game's plumbing.
-const std::set<std::string> kNotProps = {"Audio", "BazookaHuman", "BulletEnemy", "BulletHuman", "Enemy",
-                                         "EnemyCorpse", "Grenade", "HouseAd", "Marker", "Player"};
+const std::set<std::string> kNotProps = {
+    "Audio",       "BazookaHuman", "BazookaShell", "Boom",    "BulletEnemy", "BulletHuman", "Eagle", "Enemy",
+    "EnemyCorpse", "Grenade",      "GunShell",     "HouseAd", "Marker",      "Player",      "Turret"};
 
 TEST_F(PropGallery, HoldsOneOfEachPropOnItsOwnLedgeWithItsNameBelow) {
     Entity& gallery = spawn("Scenes/PropGallery", {0, 0});

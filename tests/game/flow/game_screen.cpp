@@ -1,14 +1,13 @@
 #include "tests/game/flow/game_screen.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
@@ -66,6 +65,24 @@ void GameScreen::useAssets(const std::filesystem::path& root) {
     scene_.reset();
     assets_ = std::make_unique<Assets>(root, registry_);
     Assets::setCurrent(assets_.get());
+}
+
+void GameScreen::playLevelFile(const std::string& file) {
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> errors;
+    const std::string path = "Levels/" + std::filesystem::path(file).stem().string();
+    std::shared_ptr<const Template> level = assets_->read(path, text.str(), errors);
+    ASSERT_NE(level, nullptr) << (errors.empty() ? file : errors.front());
+    MainHomeController& c = controller();
+    scene_->destroy(c.levelRoot);
+    Entity* root = assets_->instantiate(*scene_, *level, c.LevelPlay.get());
+    ASSERT_NE(root, nullptr) << file;
+    c.levelRoot = root->handle();
+    c.currentLevelPlayer = root->getComponent<LevelPlayer>();
+    ticks(kStartTicks);
 }
 
 void GameScreen::ticks(int n) {

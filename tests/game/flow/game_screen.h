@@ -44,6 +44,10 @@ public:
     // A new scene over the same store, as a second run of the game would have.
     void restart() { start(options_); }
 
+    // Plays the level template in `file` (a test level, outside the asset root) in place of the
+    // current one, as the level controller would have loaded it, and runs past its start gates.
+    void playLevelFile(const std::string& file);
+
     void ticks(int n);
     // Ticks until the level is won or the player has died, at most `limit`; false if neither.
     bool runUntilDecided(int limit);

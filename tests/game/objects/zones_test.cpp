@@ -10,7 +10,7 @@
 #include "game/objects/collider_blood.h"
 #include "game/objects/collider_box.h"
 #include "game/objects/destroy_item.h"
-#include "game/player/change_rotation.h"
+#include "game/player/aim_rig.h"
 #include "game/player/human_move.h"
 #include "game/save/data_manager.h"
 #include "tests/engine/physics/physics_scene.h"
@@ -69,7 +69,7 @@ TEST_F(ZonesInLevel, ThePlayerFallingIntoAKillZoneLosesAndNothingHoldsTheFigure)
     g.key(Key::Right, false);
     ASSERT_FALSE(figure) << "the player never reached the pit";
     EXPECT_EQ(HumanMove::instance, nullptr);
-    EXPECT_EQ(ChangeRotation::instance, nullptr);
+    EXPECT_EQ(AimRig::instance, nullptr);
     EXPECT_TRUE(g.screen().isDie);
     EXPECT_EQ(g.level()->outcome(), LevelPlayer::Outcome::Lost);
 
