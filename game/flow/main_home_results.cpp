@@ -66,6 +66,10 @@ void MainHomeScene::OnCheckWin() {
     if (WinPopup* popup = winPopup()) popup->ResetFill();
     const int levelId = currentLevelId();
     DataManager::SaveStars(levelId, countStar);
+    // A won level opens the next one at once, so the level-select screen offers it even to a
+    // player who leaves the win popup by its level-select control rather than by NEXT.
+    if (DataManager::LastLevel() <= levelId && LevelCatalog::exists(levelId + 1))
+        DataManager::setLastLevel(levelId + 1);
     // A level left meanwhile (for the level-select screen) takes its popup with it.
     const int road = road_;
     TaskUtil::Delay(*this, [this, road] {
