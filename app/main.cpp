@@ -23,6 +23,7 @@
 #include "tools/check_levels.h"
 #include "tools/sandbox.h"
 #include "tools/soak.h"
+#include "tools/solve.h"
 
 namespace {
 
@@ -61,6 +62,28 @@ CLI::App* addSoak(CLI::App& app, carom::SoakOptions& options) {
             "ads on, off, or switching between sessions (the default)")
         ->check(CLI::IsMember({"on", "off", "switching"}));
     return soak;
+}
+
+// `carom solve N [--weapon gun|bazooka|grenade|all] [--steps K] [--positions P] [--wait S...]
+// [--jobs J] [--write FILE]`.
+CLI::App* addSolve(CLI::App& app, carom::SolveOptions& options) {
+    CLI::App* solve = app.add_subcommand("solve", "try aims headless on a level and list the shots and plans that win");
+    solve->add_option("level", options.level, "the level")
+        ->required()
+        ->check(carom::wholeNumber("a level", 1, carom::DataManager::TotalLevel));
+    solve->add_option("--weapon", options.weapon, "the weapon tried, or all the level gives shots for (the default)")
+        ->check(CLI::IsMember({"gun", "bazooka", "grenade", "all"}));
+    solve->add_option("--steps", options.steps, "aims over the full turn (720: every half degree)")
+        ->check(carom::wholeNumber("a number of aims", 1, 36000));
+    solve->add_option("--positions", options.positions,
+                      "standing places: the start, then half a second's walk left and right, and so on")
+        ->check(carom::wholeNumber("a number of places", 1, 15));
+    solve->add_option("--wait", options.waits, "seconds to wait before the first shot, each tried (default 0)")
+        ->check(CLI::Range(0.0f, 60.0f));
+    solve->add_option("--jobs", options.jobs, "processes trying at once (default: one per core)")
+        ->check(carom::wholeNumber("a number of processes", 1, 256));
+    solve->add_option("--write", options.write, "write the best plan found as a recorded solution to this file");
+    return solve;
 }
 
 // The log goes to its file, and to stderr as `verbose` asks. A file that cannot be written costs
@@ -112,6 +135,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     carom::SoakOptions soakOptions;
     CLI::App* soak = addSoak(app, soakOptions);
+    carom::SolveOptions solveOptions;
+    CLI::App* solve = addSolve(app, solveOptions);
     app.failure_message(oneLine);
     CLI11_PARSE(app, argc, argv);
 
@@ -122,6 +147,7 @@ int main(int argc, char** argv) {
     if (*checkLevels) return carom::checkLevels(assetDir, registry, solutions, std::cout) == 0 ? 0 : 1;
     if (*sandbox) return carom::runSandbox(assetDir, registry, sandboxScene, sandboxTicks, std::cout);
     if (*soak) return carom::soakCommand(assetDir, registry, soakOptions, std::cout);
+    if (*solve) return carom::solveLevel(assetDir, registry, solveOptions, std::cout, std::cerr);
 
     carom::Assets assets(assetDir, registry);
     carom::Assets::setCurrent(&assets);

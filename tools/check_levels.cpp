@@ -2,23 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
 #include <ostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
-#include "engine/input/input.h"
 #include "engine/input/replay.h"
-#include "engine/render/screen.h"
-#include "engine/store/store.h"
-#include "game/ads/bridge.h"
-#include "game/flow/main_home_scene.h"
 #include "game/save/data_manager.h"
-#include "game/save/prefs.h"
-#include "tools/game_scene.h"
+#include "tools/level_run.h"
 
 namespace carom {
 
@@ -46,31 +39,6 @@ void readHeaderLine(const std::string& line, LevelSolution& s) {
     }
 }
 
-// Keeps the store, the ads switch and the current assets of one replay, and puts them back.
-class ReplaySession {
-public:
-    ReplaySession(const std::filesystem::path& root, const ComponentRegistry& registry)
-        : assets_(root, registry), previousAssets_(Assets::current()), previousLock_(Bridge::startLocked) {
-        Prefs::use(store_.get());
-        Assets::setCurrent(&assets_);
-        Bridge::startLocked = true;
-    }
-    ~ReplaySession() {
-        Bridge::startLocked = previousLock_;
-        Assets::setCurrent(previousAssets_);
-        Prefs::use(nullptr);
-    }
-    ReplaySession(const ReplaySession&) = delete;
-    ReplaySession& operator=(const ReplaySession&) = delete;
-    Assets& assets() { return assets_; }
-
-private:
-    std::unique_ptr<Store> store_ = Store::openInMemory();
-    Assets assets_;
-    Assets* previousAssets_;
-    bool previousLock_;
-};
-
 }  // namespace
 
 std::optional<LevelSolution> readSolution(const std::filesystem::path& file, std::ostream& out) {
@@ -95,28 +63,16 @@ LevelResult playSolution(const std::filesystem::path& root, const ComponentRegis
     LevelResult result;
     std::optional<Replay> replay = Replay::load(solution.file.string());
     if (!replay) return result;
-    ReplaySession session(root, registry);
-    DataManager::setCurrentLevel(solution.level);
-    DataManager::setCurrentLevelSelect(solution.level);
-    DataManager::setLastLevel(solution.level);
-    Screen::setSize(540, 960);
-    Scene scene;
-    prepareGameScene(scene, session.assets(), false);
-    if (!session.assets().instantiate(scene, kGameScreen)) return result;
-    scene.system<Input>().play(std::move(*replay), throughMainCamera(scene));
-    int decidedAt = -1;
-    for (int tick = 1; tick <= solution.maxTicks; ++tick) {
-        scene.tick();
-        MainHomeScene* screen = MainHomeScene::instance;
-        if (decidedAt < 0 && screen && (screen->isWin || screen->isDie)) decidedAt = tick;
-        if (decidedAt >= 0 && tick >= decidedAt + kSettleTicks) break;
-    }
-    if (MainHomeScene* screen = MainHomeScene::instance) {
-        result.lost = screen->isDie;
-        result.won = screen->isWin && !screen->isDie;
-        result.stars = result.won ? screen->countStar : 0;
-    }
-    result.ticks = decidedAt;
+    Assets assets(root, registry);
+    LevelRun run(assets, solution.level);
+    if (!run.ok()) return result;
+    run.play(std::move(*replay));
+    while (run.ticks() < solution.maxTicks && (run.decidedAt() < 0 || run.ticks() < run.decidedAt() + kSettleTicks))
+        run.tick();
+    result.lost = run.lost();
+    result.won = run.won();
+    result.stars = run.stars();
+    result.ticks = run.decidedAt();
     return result;
 }
 

@@ -1,0 +1,235 @@
+#include "tools/solve.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <set>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/template_builder.h"
+#include "engine/audio/clip_library.h"
+#include "engine/core/entity.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/store/store_path.h"
+#include "game/flow/level_player.h"
+#include "game/player/change_rotation.h"
+#include "tools/level_run.h"
+#include "tools/level_try.h"
+#include "tools/process_pool.h"
+#include "tools/solve_report.h"
+
+namespace carom {
+namespace {
+
+// A standing place is half a second's walk from the next one.
+constexpr int kWalkStepTicks = 30;
+// The second shot of a plan follows the first by at least half a second.
+constexpr int kSecondShotGap = 30;
+// Plans of two shots are made from at most this many kinds of killing shot (the widest ranges).
+constexpr std::size_t kMostPairRanges = 60;
+
+// The level's rules, read from its template without playing it.
+struct LevelFacts {
+    int sumEnemy = 0;
+    int sumBullet = 0;
+    int sumBulletBazooka = 0;
+    bool grenade = false;
+};
+
+std::optional<LevelFacts> readFacts(Assets& assets, int level) {
+    Assets* previous = Assets::current();
+    Assets::setCurrent(&assets);
+    std::optional<LevelFacts> facts;
+    if (auto t = assets.load("Levels/Level_" + std::to_string(level))) {
+        Scene scratch;
+        std::vector<std::string> errors;
+        const Entity* top = buildTemplate(scratch, *t, nullptr, false, errors).root;
+        if (const LevelPlayer* rules = top ? top->getComponent<LevelPlayer>() : nullptr) {
+            facts = LevelFacts{rules->sumEnemy, rules->sumBullet, rules->sumBulletBazooka, false};
+            for (const ChangeRotation* rig : top->getComponentsInChildren<ChangeRotation>(true))
+                facts->grenade = !rig->grenade.empty() && assets.exists(rig->grenade.path);
+        }
+    }
+    Assets::setCurrent(previous);
+    return facts;
+}
+
+std::vector<Weapon> weaponsToTry(const LevelFacts& facts, const std::string& asked) {
+    std::vector<Weapon> all;
+    if (facts.sumBullet > 0) all.push_back(Weapon::Gun);
+    if (facts.sumBulletBazooka > 0) all.push_back(Weapon::Bazooka);
+    if (facts.sumBullet > 0 && facts.grenade) all.push_back(Weapon::Grenade);
+    if (asked == "all") return all;
+    std::vector<Weapon> one;
+    for (Weapon w : all)
+        if (asked == weaponName(w)) one.push_back(w);
+    return one;
+}
+
+// The walks before the shots: none, then left and right by half a second more each time.
+std::vector<int> walksToTry(int positions) {
+    std::vector<int> walks{0};
+    for (int k = 1; static_cast<int>(walks.size()) < positions; ++k) {
+        walks.push_back(-k * kWalkStepTicks);
+        if (static_cast<int>(walks.size()) < positions) walks.push_back(k * kWalkStepTicks);
+    }
+    return walks;
+}
+
+// Prints "level N: D of T <what> tried" at every tenth of a long run.
+class Progress {
+public:
+    Progress(std::ostream& out, int level, int total, const char* what)
+        : out_(out), level_(level), total_(total), what_(what) {}
+    void operator()(int done) {
+        const int tenth = total_ > 0 ? done * 10 / total_ : 10;
+        if (total_ < 200 || tenth <= shown_) return;
+        shown_ = tenth;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        char text[160];
+        std::snprintf(text, sizeof text, "level %d: %d of %d %s tried (%.1f s)\n", level_, done, total_, what_,
+                      seconds);
+        out_ << text << std::flush;
+    }
+
+private:
+    std::ostream& out_;
+    int level_, total_;
+    const char* what_;
+    int shown_ = 0;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+std::vector<TryResult> playAll(Assets& assets, int level,
+                               const std::vector<Plan>& plans, int jobs, Progress progress) {
+    const auto work = [&](int i) {
+        // The tries' own lines would bury the log; the report says what they did.
+        Log::closeFile();
+        return playPlan(assets, level, plans[static_cast<std::size_t>(i)]).toText();
+    };
+    std::vector<TryResult> results;
+    for (const std::string& line : runInProcesses(static_cast<int>(plans.size()), jobs, work, progress))
+        results.push_back(TryResult::fromText(line).value_or(TryResult{}));
+    return results;
+}
+
+// The aims of each standing place, weapon and wait; a walk that leaves the player where another
+// one did, or dead, is dropped.
+std::vector<AimGroup> aimGroups(Assets& assets, const SolveOptions& o, const std::vector<Weapon>& weapons, int jobs) {
+    const std::vector<int> walks = walksToTry(o.positions);
+    std::vector<Plan> probes;
+    for (int walk : walks) probes.push_back({walk, {}});
+    const auto stand = [&](int i) {
+        Log::closeFile();
+        LevelRun run(assets, o.level);
+        PlanDriver driver(probes[static_cast<std::size_t>(i)]);
+        while (run.ticks() < earliestFire(walks[static_cast<std::size_t>(i)], Weapon::Gun) && run.ok()) {
+            driver.beforeTick(run);
+            run.tick();
+        }
+        const ChangeRotation* rig = ChangeRotation::instance;
+        const Entity* man = rig ? rig->human.get() : nullptr;
+        if (!man || run.decided()) return std::string("-");
+        return std::to_string(man->transform().position().x);
+    };
+    std::vector<std::string> standing = runInProcesses(static_cast<int>(walks.size()), jobs, stand, nullptr);
+    std::vector<AimGroup> groups;
+    std::vector<float> places;
+    for (std::size_t i = 0; i < walks.size(); ++i) {
+        if (standing[i].empty() || standing[i] == "-") continue;
+        const float x = std::stof(standing[i]);
+        if (std::any_of(places.begin(), places.end(), [x](float p) { return std::fabs(p - x) < 0.2f; })) continue;
+        places.push_back(x);
+        for (Weapon w : weapons)
+            for (float wait : o.waits)
+                groups.push_back({walks[i], w, earliestFire(walks[i], w) + static_cast<int>(std::lround(wait * 60)), x});
+    }
+    return groups;
+}
+
+float angleOf(int index, int steps) { return static_cast<float>(index) * 360.0f / static_cast<float>(steps); }
+
+// Two shots from the same place, each killing an enemy the other does not, in either order.
+std::vector<Plan> pairsOf(const std::vector<AimRange>& kills, const std::vector<AimGroup>& groups, int steps) {
+    std::vector<const AimRange*> widest;
+    for (const AimRange& r : kills) widest.push_back(&r);
+    std::stable_sort(widest.begin(), widest.end(), [](auto* a, auto* b) { return a->count() > b->count(); });
+    if (widest.size() > kMostPairRanges) widest.resize(kMostPairRanges);
+    std::vector<Plan> plans;
+    for (const AimRange* a : widest)
+        for (const AimRange* b : widest) {
+            const AimGroup& ga = groups[a->group];
+            const AimGroup& gb = groups[b->group];
+            if (a == b || ga.walkTicks != gb.walkTicks || a->sample.won) continue;
+            const std::set<std::string> first(a->sample.killed.begin(), a->sample.killed.end());
+            if (std::all_of(b->sample.killed.begin(), b->sample.killed.end(),
+                            [&first](const std::string& k) { return first.count(k) > 0; }))
+                continue;
+            const Shot one{ga.weapon, angleOf(a->middle(), steps), ga.fireAt};
+            const Shot two{gb.weapon, angleOf(b->middle(), steps), std::max(gb.fireAt, ga.fireAt + kSecondShotGap)};
+            plans.push_back({ga.walkTicks, {one, two}});
+        }
+    return plans;
+}
+
+// Reads every template and sound here, once, so that the processes forked to try the aims start
+// with them instead of each reading and making them again: the sounds come from the game's own
+// cache of made sounds when it has them. The templates are held, so that the level's start, which
+// lets go of the templates nothing holds, keeps them. Nothing here opens a sound device.
+std::vector<std::shared_ptr<const Template>> warmUp(Assets& assets, int level) {
+    Assets* previous = Assets::current();
+    Assets::setCurrent(&assets);
+    std::vector<std::shared_ptr<const Template>> held;
+    for (const std::string& path : assets.templatePaths())
+        if (path.rfind("Levels/", 0) != 0 || path == "Levels/Level_" + std::to_string(level))
+            held.push_back(assets.load(path));
+    ClipLibrary::shared().useCache(defaultCacheFolder());
+    for (const std::string& path : ClipLibrary::definitionPaths(assets.root())) ClipLibrary::shared().get(path);
+    Assets::setCurrent(previous);
+    return held;
+}
+
+}  // namespace
+
+int solveLevel(const std::filesystem::path& root, const ComponentRegistry& registry, const SolveOptions& o,
+               std::ostream& out, std::ostream& progress) {
+    // One loader for every run: each process reads the templates and makes the sounds once.
+    Assets assets(root, registry);
+    const std::optional<LevelFacts> facts = readFacts(assets, o.level);
+    if (!facts) {
+        out << "level " << o.level << ": Levels/Level_" << o.level << " is missing or broken\n";
+        return 1;
+    }
+    const int jobs = o.jobs > 0 ? o.jobs : coreCount();
+    const auto held = warmUp(assets, o.level);
+    const std::vector<Weapon> weapons = weaponsToTry(*facts, o.weapon);
+    const std::vector<AimGroup> groups = aimGroups(assets, o, weapons, jobs);
+    std::vector<Plan> plans;
+    for (const AimGroup& g : groups)
+        for (int i = 0; i < o.steps; ++i) plans.push_back({g.walkTicks, {{g.weapon, angleOf(i, o.steps), g.fireAt}}});
+    const std::vector<TryResult> singles =
+        playAll(assets, o.level, plans, jobs, Progress(progress, o.level, static_cast<int>(plans.size()), "aims"));
+    SolveReport report(o.level, o.steps, groups, singles);
+    std::vector<Plan> pairs;
+    std::vector<TryResult> pairResults;
+    if (facts->sumEnemy >= 2) {
+        pairs = pairsOf(report.kills(), groups, o.steps);
+        pairResults = playAll(assets, o.level, pairs, jobs,
+                              Progress(progress, o.level, static_cast<int>(pairs.size()), "two-shot plans"));
+    }
+    report.addPairs(pairs, pairResults);
+    report.print(out);
+    if (o.write.empty()) return 0;
+    std::optional<Plan> best = report.bestPlan();
+    if (!best) {
+        out << "level " << o.level << ": no winning plan to write to " << o.write << "\n";
+        return 1;
+    }
+    return writePlan(assets, o.level, *best, o.write, out) ? 0 : 1;
+}
+
+}  // namespace carom
