@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/number_check.h"
 #include "app/play.h"
@@ -21,6 +22,8 @@
 #include "tools/all_components.h"
 #include "tools/check_assets.h"
 #include "tools/check_levels.h"
+#include "tools/contact_sheet.h"
+#include "tools/preview.h"
 #include "tools/sandbox.h"
 #include "tools/soak.h"
 #include "tools/solve.h"
@@ -137,6 +140,23 @@ int main(int argc, char** argv) {
     CLI::App* soak = addSoak(app, soakOptions);
     carom::SolveOptions solveOptions;
     CLI::App* solve = addSolve(app, solveOptions);
+    // The picture options of play (--screenshot, --window) serve the preview too.
+    CLI::App* preview =
+        app.add_subcommand("preview", "write a picture of a level at its first settled frame (--screenshot FILE)");
+    int previewLevel = 1;
+    preview->add_option("level", previewLevel, "the level")
+        ->required()
+        ->check(carom::wholeNumber("a level", 1, carom::DataManager::TotalLevel));
+    CLI::App* sheet = app.add_subcommand("contact-sheet", "put pictures side by side in one, each under its label");
+    std::vector<std::string> sheetPictures;
+    std::string sheetFile;
+    int sheetColumns = 5;
+    int sheetCellWidth = 180;
+    sheet->add_option("pictures", sheetPictures, "the PNG pictures, in order")->required()->check(CLI::ExistingFile);
+    sheet->add_option("--out", sheetFile, "the sheet's PNG file")->required();
+    sheet->add_option("--columns", sheetColumns, "pictures in a row")->check(carom::wholeNumber("a number of columns", 1, 50));
+    sheet->add_option("--cell-width", sheetCellWidth, "each picture's width on the sheet, in pixels")
+        ->check(carom::wholeNumber("a width", 16, 2048));
     app.failure_message(oneLine);
     CLI11_PARSE(app, argc, argv);
 
@@ -147,6 +167,14 @@ int main(int argc, char** argv) {
     if (*checkLevels) return carom::checkLevels(assetDir, registry, solutions, std::cout) == 0 ? 0 : 1;
     if (*sandbox) return carom::runSandbox(assetDir, registry, sandboxScene, sandboxTicks, std::cout);
     if (*soak) return carom::soakCommand(assetDir, registry, soakOptions, std::cout);
+    if (*preview) {
+        if (play.screenshot.empty()) {
+            std::cerr << "preview: --screenshot FILE is required (carom --help lists the options)\n";
+            return 1;
+        }
+        return carom::previewLevel(assetDir, registry, previewLevel, play.width, play.height, play.screenshot);
+    }
+    if (*sheet) return carom::contactSheet(assetDir, sheetPictures, sheetColumns, sheetCellWidth, sheetFile, std::cerr);
     if (*solve) return carom::solveLevel(assetDir, registry, solveOptions, std::cout, std::cerr);
 
     carom::Assets assets(assetDir, registry);

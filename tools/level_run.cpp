@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/render/screen.h"
 #include "engine/store/store.h"
 #include "game/ads/bridge.h"
+#include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
 #include "game/save/data_manager.h"
@@ -70,6 +73,15 @@ bool LevelRun::won() const {
 bool LevelRun::lost() const {
     const MainHomeScene* screen = MainHomeScene::instance;
     return screen && screen->isDie;
+}
+
+bool LevelRun::settled(float speed) const {
+    const MainHomeScene* screen = MainHomeScene::instance;
+    const LevelPlayer* lv = level();
+    if (!screen || !lv || screen->playBlocked()) return false;
+    for (const Body* b : lv->entity().getComponentsInChildren<Body>())
+        if (b->bodyType() == BodyType::Dynamic && b->velocity().length() > speed) return false;
+    return true;
 }
 
 int LevelRun::stars() const { return won() ? MainHomeScene::instance->countStar : 0; }

@@ -41,6 +41,9 @@ public:
     bool decided() const { return won() || lost(); }
     // The stars of a win; 0 otherwise.
     int stars() const;
+    // The level stands on screen ready to play (no fade or popup over it) and none of its bodies
+    // is moving faster than `speed` units a second.
+    bool settled(float speed) const;
     // The first tick at which the level was decided; -1 while it is not.
     int decidedAt() const { return decidedAt_; }
 
