@@ -76,13 +76,22 @@ CLI::App* addSolve(CLI::App& app, carom::SolveOptions& options) {
         ->check(carom::wholeNumber("a level", 1, carom::DataManager::TotalLevel));
     solve->add_option("--weapon", options.weapon, "the weapon tried, or all the level gives shots for (the default)")
         ->check(CLI::IsMember({"gun", "bazooka", "grenade", "all"}));
-    solve->add_option("--steps", options.steps, "aims over the full turn (720: every half degree)")
+    solve->add_option("--steps", options.steps, "aims over the arc (the full turn unless --arc; 720 over the turn: every half degree)")
         ->check(carom::wholeNumber("a number of aims", 1, 36000));
     solve->add_option("--positions", options.positions,
                       "standing places: the start, then half a second's walk left and right, and so on")
         ->check(carom::wholeNumber("a number of places", 1, 15));
     solve->add_option("--wait", options.waits, "seconds to wait before the first shot, each tried (default 0)")
         ->check(CLI::Range(0.0f, 60.0f));
+    solve->add_option_function<std::vector<float>>(
+             "--arc",
+             [&options](const std::vector<float>& arc) {
+                 options.fromAngle = arc[0];
+                 options.toAngle = arc[1];
+             },
+             "aim only from FROM to TO degrees (0 to the right, counter-clockwise), both ends tried")
+        ->expected(2)
+        ->type_name("FROM TO");
     solve->add_option("--jobs", options.jobs, "processes trying at once (default: one per core)")
         ->check(carom::wholeNumber("a number of processes", 1, 256));
     solve->add_option("--write", options.write, "write the best plan found as a recorded solution to this file");

@@ -1,6 +1,7 @@
 #include "tools/check_levels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -28,6 +29,11 @@ void readHeaderLine(const std::string& line, LevelSolution& s) {
     if (hash != "#") return;
     if (key == "level") in >> s.level;
     if (key == "within") in >> s.maxTicks;
+    if (key == "idle:") {
+        // "# idle: loses: the walker drops and fires": the word, without what follows it.
+        in >> s.idle;
+        while (!s.idle.empty() && !std::isalpha(static_cast<unsigned char>(s.idle.back()))) s.idle.pop_back();
+    }
     if (key == "expect") {
         std::string outcome;
         in >> outcome;
@@ -37,6 +43,22 @@ void readHeaderLine(const std::string& line, LevelSolution& s) {
         else
             s.stars = 0;
     }
+}
+
+// The numbers of the levels in the assets: Levels/Level_<n>.json.
+std::vector<int> levelsIn(const std::filesystem::path& root) {
+    std::vector<int> levels;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Levels", error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string digits = name.rfind("Level_", 0) == 0 && entry.path().extension() == ".json"
+                                       ? name.substr(6, name.size() - 11)
+                                       : "";
+        if (!digits.empty() && digits.size() < 4 && digits.find_first_not_of("0123456789") == std::string::npos)
+            levels.push_back(std::stoi(digits));
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
 }
 
 }  // namespace
@@ -111,6 +133,12 @@ int checkLevels(const std::filesystem::path& root, const ComponentRegistry& regi
                 << ")";
         out << "\n";
         if (!ok) ++misses;
+    }
+    // A level nobody has proved can be won is not done.
+    for (int level : levelsIn(root)) {
+        if (std::any_of(all.begin(), all.end(), [level](const LevelSolution& s) { return s.level == level; })) continue;
+        out << "Level " << level << ": no recorded solution in " << solutions.string() << "\n";
+        ++misses;
     }
     out << "checked " << all.size() << " levels: " << misses << (misses == 1 ? " miss" : " misses") << "\n";
     return misses;

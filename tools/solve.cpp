@@ -151,10 +151,19 @@ std::vector<AimGroup> aimGroups(Assets& assets, const SolveOptions& o, const std
     return groups;
 }
 
-float angleOf(int index, int steps) { return static_cast<float>(index) * 360.0f / static_cast<float>(steps); }
+// The aims: the full turn in equal steps, or an arc with both ends.
+std::vector<float> aimAngles(const SolveOptions& o) {
+    std::vector<float> angles;
+    const float arc = o.toAngle - o.fromAngle;
+    const bool turn = std::fabs(std::fabs(arc) - 360.0f) < 1e-3f;
+    const float step = o.steps <= 1 ? 0 : arc / static_cast<float>(turn ? o.steps : o.steps - 1);
+    for (int i = 0; i < o.steps; ++i) angles.push_back(o.fromAngle + step * static_cast<float>(i));
+    return angles;
+}
 
 // Two shots from the same place, each killing an enemy the other does not, in either order.
-std::vector<Plan> pairsOf(const std::vector<AimRange>& kills, const std::vector<AimGroup>& groups, int steps) {
+std::vector<Plan> pairsOf(const std::vector<AimRange>& kills, const std::vector<AimGroup>& groups,
+                          const std::vector<float>& angles) {
     std::vector<const AimRange*> widest;
     for (const AimRange& r : kills) widest.push_back(&r);
     std::stable_sort(widest.begin(), widest.end(), [](auto* a, auto* b) { return a->count() > b->count(); });
@@ -169,8 +178,9 @@ std::vector<Plan> pairsOf(const std::vector<AimRange>& kills, const std::vector<
             if (std::all_of(b->sample.killed.begin(), b->sample.killed.end(),
                             [&first](const std::string& k) { return first.count(k) > 0; }))
                 continue;
-            const Shot one{ga.weapon, angleOf(a->middle(), steps), ga.fireAt};
-            const Shot two{gb.weapon, angleOf(b->middle(), steps), std::max(gb.fireAt, ga.fireAt + kSecondShotGap)};
+            const Shot one{ga.weapon, angles[static_cast<std::size_t>(a->middle())], ga.fireAt};
+            const Shot two{gb.weapon, angles[static_cast<std::size_t>(b->middle())],
+                           std::max(gb.fireAt, ga.fireAt + kSecondShotGap)};
             plans.push_back({ga.walkTicks, {one, two}});
         }
     return plans;
@@ -195,36 +205,40 @@ std::vector<std::shared_ptr<const Template>> warmUp(Assets& assets, int level) {
 
 }  // namespace
 
+std::optional<SolveReport> searchLevel(Assets& assets, const SolveOptions& o, std::ostream& out,
+                                       std::ostream& progress) {
+    const std::optional<LevelFacts> facts = readFacts(assets, o.level);
+    if (!facts) {
+        out << "level " << o.level << ": Levels/Level_" << o.level << " is missing or broken\n";
+        return std::nullopt;
+    }
+    const int jobs = o.jobs > 0 ? o.jobs : coreCount();
+    const auto held = warmUp(assets, o.level);
+    const std::vector<float> angles = aimAngles(o);
+    const std::vector<AimGroup> groups = aimGroups(assets, o, weaponsToTry(*facts, o.weapon), jobs);
+    std::vector<Plan> plans;
+    for (const AimGroup& g : groups)
+        for (float angle : angles) plans.push_back({g.walkTicks, {{g.weapon, angle, g.fireAt}}});
+    const std::vector<TryResult> singles =
+        playAll(assets, o.level, plans, jobs, Progress(progress, o.level, static_cast<int>(plans.size()), "aims"));
+    SolveReport report(o.level, angles, groups, singles);
+    if (facts->sumEnemy >= 2) {
+        const std::vector<Plan> pairs = pairsOf(report.kills(), groups, angles);
+        report.addPairs(pairs, playAll(assets, o.level, pairs, jobs,
+                                       Progress(progress, o.level, static_cast<int>(pairs.size()), "two-shot plans")));
+    }
+    return report;
+}
+
 int solveLevel(const std::filesystem::path& root, const ComponentRegistry& registry, const SolveOptions& o,
                std::ostream& out, std::ostream& progress) {
     // One loader for every run: each process reads the templates and makes the sounds once.
     Assets assets(root, registry);
-    const std::optional<LevelFacts> facts = readFacts(assets, o.level);
-    if (!facts) {
-        out << "level " << o.level << ": Levels/Level_" << o.level << " is missing or broken\n";
-        return 1;
-    }
-    const int jobs = o.jobs > 0 ? o.jobs : coreCount();
-    const auto held = warmUp(assets, o.level);
-    const std::vector<Weapon> weapons = weaponsToTry(*facts, o.weapon);
-    const std::vector<AimGroup> groups = aimGroups(assets, o, weapons, jobs);
-    std::vector<Plan> plans;
-    for (const AimGroup& g : groups)
-        for (int i = 0; i < o.steps; ++i) plans.push_back({g.walkTicks, {{g.weapon, angleOf(i, o.steps), g.fireAt}}});
-    const std::vector<TryResult> singles =
-        playAll(assets, o.level, plans, jobs, Progress(progress, o.level, static_cast<int>(plans.size()), "aims"));
-    SolveReport report(o.level, o.steps, groups, singles);
-    std::vector<Plan> pairs;
-    std::vector<TryResult> pairResults;
-    if (facts->sumEnemy >= 2) {
-        pairs = pairsOf(report.kills(), groups, o.steps);
-        pairResults = playAll(assets, o.level, pairs, jobs,
-                              Progress(progress, o.level, static_cast<int>(pairs.size()), "two-shot plans"));
-    }
-    report.addPairs(pairs, pairResults);
-    report.print(out);
+    const std::optional<SolveReport> report = searchLevel(assets, o, out, progress);
+    if (!report) return 1;
+    report->print(out);
     if (o.write.empty()) return 0;
-    std::optional<Plan> best = report.bestPlan();
+    const std::optional<Plan> best = report->bestPlan();
     if (!best) {
         out << "level " << o.level << ": no winning plan to write to " << o.write << "\n";
         return 1;

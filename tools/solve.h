@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tools/solve_report.h"
+
 namespace carom {
 
+class Assets;
 class ComponentRegistry;
 
 // `carom solve N`: what to try.
@@ -14,8 +18,11 @@ struct SolveOptions {
     int level = 1;
     // "gun", "bazooka", "grenade", or "all": every weapon the level gives shots for.
     std::string weapon = "all";
-    // Aims over the full turn around the shoulder.
+    // Aims over the arc around the shoulder, from `fromAngle` to `toAngle` degrees (0 is to the
+    // right, counter-clockwise): the full turn by default.
     int steps = 720;
+    float fromAngle = 0;
+    float toAngle = 360;
     // Standing places: the start, then half a second's walk left and right of it, then a second's...
     int positions = 1;
     // Seconds to wait before the first shot, each tried (the earliest moment is 0).
@@ -31,6 +38,11 @@ struct SolveOptions {
 // shots that kill, the single shots that win, the two-shot plans that win with three stars, and
 // a summary line. Progress goes to `progress`. Returns the exit code: 0, or 1 when the level does
 // not load or the plan cannot be written.
+// The search without its report: what was found, or nothing (and a line on `out`) when the level
+// does not load.
+std::optional<SolveReport> searchLevel(Assets& assets, const SolveOptions& options, std::ostream& out,
+                                       std::ostream& progress);
+
 int solveLevel(const std::filesystem::path& root, const ComponentRegistry& registry, const SolveOptions& options,
                std::ostream& out, std::ostream& progress);
 

@@ -69,16 +69,22 @@ std::string describePlan(const Plan& plan) {
     return text;
 }
 
-SolveReport::SolveReport(int level, int steps, std::vector<AimGroup> groups, const std::vector<TryResult>& singles)
-    : level_(level), steps_(steps), groups_(std::move(groups)) {
+SolveReport::SolveReport(int level, std::vector<float> angles, std::vector<AimGroup> groups,
+                         const std::vector<TryResult>& singles)
+    : level_(level), angles_(std::move(angles)), groups_(std::move(groups)) {
+    const int steps = static_cast<int>(angles_.size());
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         const auto result = [&](int i) -> const TryResult& { return singles[g * static_cast<std::size_t>(steps) + static_cast<std::size_t>(i)]; };
         for (int i = 0; i < steps; ++i) {
             const TryResult& r = result(i);
             ++tried_;
-            if (r.won) ++winning_;
+            if (r.won) {
+                ++winning_;
+                ++groups_[g].winning;
+            }
             if (r.killed.empty()) continue;
             ++killing_;
+            ++groups_[g].killing;
             if (!kills_.empty() && kills_.back().group == g && kills_.back().to == i - 1 && alike(kills_.back().sample, r))
                 kills_.back().to = i;
             else
@@ -95,8 +101,6 @@ void SolveReport::addPairs(const std::vector<Plan>& plans, const std::vector<Try
         if (results[i].won && results[i].stars == 3) pairWins_.emplace_back(plans[i], results[i]);
 }
 
-float SolveReport::angle(int index) const { return static_cast<float>(index) * 360.0f / static_cast<float>(steps_); }
-
 std::string SolveReport::groupName(std::size_t group) const {
     const AimGroup& g = groups_[group];
     std::string from = g.walkTicks == 0 ? "from the start" : "after a walk " + std::string(g.walkTicks > 0 ? "right" : "left") +
@@ -109,17 +113,34 @@ void SolveReport::print(std::ostream& out) const {
     out << "Shots that kill an enemy:\n";
     std::size_t shown = groups_.size();
     for (const AimRange& r : kills_) {
-        if (r.group != shown) out << "  " << groupName(shown = r.group) << ":\n";
+        if (r.group != shown) {
+            const AimGroup& g = groups_[shown = r.group];
+            out << "  " << groupName(r.group) << ": " << g.killing << " of " << angles_.size() << " aims kill, " << g.winning
+                << " win\n";
+        }
         out << "    " << degrees(angle(r.from)) << " to " << degrees(angle(r.to)) << " (" << r.count()
             << (r.count() == 1 ? " aim" : " aims") << "): kills " << names(r.sample.killed) << ", "
             << outcome(r.sample) << "; at " << degrees(angle(r.middle())) << " the bullet goes " << where(r.sample)
             << "\n";
     }
     out << "Single shots that win:\n";
-    for (const AimRange& r : kills_)
-        if (r.sample.won)
-            out << "  " << groupName(r.group) << ": " << degrees(angle(r.from)) << " to " << degrees(angle(r.to))
-                << ", " << r.sample.stars << (r.sample.stars == 1 ? " star" : " stars") << "\n";
+    // Neighbouring winning ranges with the same stars are one window here, however the bullets went.
+    for (std::size_t i = 0; i < kills_.size(); ++i) {
+        const AimRange& r = kills_[i];
+        if (!r.sample.won) continue;
+        std::size_t last = i;
+        for (; last + 1 < kills_.size(); ++last) {
+            const AimRange& next = kills_[last + 1];
+            if (next.group != r.group || next.from != kills_[last].to + 1 || !next.sample.won ||
+                next.sample.stars != r.sample.stars)
+                break;
+        }
+        const int count = kills_[last].to - r.from + 1;
+        out << "  " << groupName(r.group) << ": " << degrees(angle(r.from)) << " to "
+            << degrees(angle(kills_[last].to)) << " (" << count << (count == 1 ? " aim" : " aims") << "), "
+            << r.sample.stars << (r.sample.stars == 1 ? " star" : " stars") << "\n";
+        i = last;
+    }
     out << "Two-shot plans that win with 3 stars:\n";
     for (const auto& [plan, result] : pairWins_)
         out << "  " << describePlan(plan) << ": won at tick " << result.decidedAt << "\n";

@@ -20,6 +20,9 @@ struct AimGroup {
     int fireAt = 0;
     // Where the player stood (x).
     float standX = 0;
+    // Found: how many of the group's aims kill an enemy, and how many win the level.
+    int killing = 0;
+    int winning = 0;
 };
 
 // Neighbouring aims of a group that did the same (the same enemies killed, the same outcome,
@@ -36,8 +39,9 @@ struct AimRange {
 // What `carom solve` found, and how it is told.
 class SolveReport {
 public:
-    // `singles` holds the results of every group's aims, group after group, `steps` each.
-    SolveReport(int level, int steps, std::vector<AimGroup> groups, const std::vector<TryResult>& singles);
+    // `singles` holds the results of every group's aims (at `angles`), group after group.
+    SolveReport(int level, std::vector<float> angles, std::vector<AimGroup> groups,
+                const std::vector<TryResult>& singles);
 
     // The ranges of aims that kill at least one enemy.
     const std::vector<AimRange>& kills() const { return kills_; }
@@ -47,13 +51,16 @@ public:
     // The plan to record: the middle of the widest range of single shots with the most stars, else
     // the first two-shot plan won with three stars.
     std::optional<Plan> bestPlan() const;
+    // The aim of index `index` in a group, in degrees.
+    float angle(int index) const { return angles_[static_cast<std::size_t>(index)]; }
+    const std::vector<AimGroup>& groups() const { return groups_; }
+    int winning() const { return winning_; }
 
 private:
-    float angle(int index) const;
     std::string groupName(std::size_t group) const;
 
     int level_;
-    int steps_;
+    std::vector<float> angles_;
     std::vector<AimGroup> groups_;
     std::vector<AimRange> kills_;
     std::vector<std::pair<Plan, TryResult>> pairWins_;
