@@ -29,8 +29,8 @@ namespace {
 constexpr int kWalkStepTicks = 30;
 // The second shot of a plan follows the first by at least half a second.
 constexpr int kSecondShotGap = 30;
-// Plans of two shots are made from at most this many kinds of killing shot (the widest ranges).
-constexpr std::size_t kMostPairRanges = 60;
+// Plans of two shots are made from at most this many windows of killing aims (the widest).
+constexpr std::size_t kMostPairWindows = 40;
 
 // The level's rules, read from its template without playing it.
 struct LevelFacts {
@@ -161,25 +161,47 @@ std::vector<float> aimAngles(const SolveOptions& o) {
     return angles;
 }
 
-// Two shots from the same place, each killing an enemy the other does not, in either order.
+// A window of neighbouring aims that kill the same enemies, however the bullets go there: its
+// widest range stands for it.
+struct KillWindow {
+    const AimRange* best = nullptr;
+    int count = 0;
+    std::set<std::string> killed;
+};
+
+std::vector<KillWindow> killWindows(const std::vector<AimRange>& kills) {
+    std::vector<KillWindow> windows;
+    const AimRange* last = nullptr;
+    for (const AimRange& r : kills) {
+        const std::set<std::string> killed(r.sample.killed.begin(), r.sample.killed.end());
+        if (last && last->group == r.group && last->to + 1 == r.from && windows.back().killed == killed) {
+            KillWindow& w = windows.back();
+            w.count += r.count();
+            if (r.count() > w.best->count()) w.best = &r;
+        } else {
+            windows.push_back({&r, r.count(), killed});
+        }
+        last = &r;
+    }
+    std::stable_sort(windows.begin(), windows.end(), [](const auto& a, const auto& b) { return a.count > b.count; });
+    if (windows.size() > kMostPairWindows) windows.resize(kMostPairWindows);
+    return windows;
+}
+
+// Two shots from the same place, each killing an enemy the other does not, in either order; the
+// first does not win alone.
 std::vector<Plan> pairsOf(const std::vector<AimRange>& kills, const std::vector<AimGroup>& groups,
                           const std::vector<float>& angles) {
-    std::vector<const AimRange*> widest;
-    for (const AimRange& r : kills) widest.push_back(&r);
-    std::stable_sort(widest.begin(), widest.end(), [](auto* a, auto* b) { return a->count() > b->count(); });
-    if (widest.size() > kMostPairRanges) widest.resize(kMostPairRanges);
+    const std::vector<KillWindow> windows = killWindows(kills);
     std::vector<Plan> plans;
-    for (const AimRange* a : widest)
-        for (const AimRange* b : widest) {
-            const AimGroup& ga = groups[a->group];
-            const AimGroup& gb = groups[b->group];
-            if (a == b || ga.walkTicks != gb.walkTicks || a->sample.won) continue;
-            const std::set<std::string> first(a->sample.killed.begin(), a->sample.killed.end());
-            if (std::all_of(b->sample.killed.begin(), b->sample.killed.end(),
-                            [&first](const std::string& k) { return first.count(k) > 0; }))
-                continue;
-            const Shot one{ga.weapon, angles[static_cast<std::size_t>(a->middle())], ga.fireAt};
-            const Shot two{gb.weapon, angles[static_cast<std::size_t>(b->middle())],
+    for (const KillWindow& a : windows)
+        for (const KillWindow& b : windows) {
+            const AimGroup& ga = groups[a.best->group];
+            const AimGroup& gb = groups[b.best->group];
+            if (&a == &b || ga.walkTicks != gb.walkTicks || a.best->sample.won) continue;
+            if (std::includes(a.killed.begin(), a.killed.end(), b.killed.begin(), b.killed.end())) continue;
+            const Shot one{ga.weapon, angles[static_cast<std::size_t>(a.best->middle())], ga.fireAt};
+            const Shot two{gb.weapon, angles[static_cast<std::size_t>(b.best->middle())],
                            std::max(gb.fireAt, ga.fireAt + kSecondShotGap)};
             plans.push_back({ga.walkTicks, {one, two}});
         }

@@ -11,6 +11,8 @@ namespace {
 
 // A recorded solution's tick limit leaves this much room after the win, rounded up to 50.
 constexpr int kTickRoom = 100;
+// The quickest of the two-shot plans are listed, the rest counted.
+constexpr std::size_t kPlansShown = 12;
 
 std::string fixed(float value, const char* format = "%.1f") {
     char text[32];
@@ -142,8 +144,13 @@ void SolveReport::print(std::ostream& out) const {
         i = last;
     }
     out << "Two-shot plans that win with 3 stars:\n";
-    for (const auto& [plan, result] : pairWins_)
-        out << "  " << describePlan(plan) << ": won at tick " << result.decidedAt << "\n";
+    std::vector<const std::pair<Plan, TryResult>*> quickest;
+    for (const auto& win : pairWins_) quickest.push_back(&win);
+    std::stable_sort(quickest.begin(), quickest.end(),
+                     [](auto* a, auto* b) { return a->second.decidedAt < b->second.decidedAt; });
+    for (std::size_t i = 0; i < quickest.size() && i < kPlansShown; ++i)
+        out << "  " << describePlan(quickest[i]->first) << ": won at tick " << quickest[i]->second.decidedAt << "\n";
+    if (quickest.size() > kPlansShown) out << "  and " << quickest.size() - kPlansShown << " more\n";
     out << "level " << level_ << ": " << tried_ << " aims tried, " << killing_ << " kill an enemy, " << winning_
         << " win alone, " << pairWins_.size() << " two-shot plans win with 3 stars (of " << pairsTried_ << " tried)\n";
 }
