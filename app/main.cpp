@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/number_check.h"
 #include "app/play.h"
@@ -21,8 +22,11 @@
 #include "tools/all_components.h"
 #include "tools/check_assets.h"
 #include "tools/check_levels.h"
+#include "tools/contact_sheet.h"
+#include "tools/preview.h"
 #include "tools/sandbox.h"
 #include "tools/soak.h"
+#include "tools/solve.h"
 
 namespace {
 
@@ -61,6 +65,37 @@ CLI::App* addSoak(CLI::App& app, carom::SoakOptions& options) {
             "ads on, off, or switching between sessions (the default)")
         ->check(CLI::IsMember({"on", "off", "switching"}));
     return soak;
+}
+
+// `carom solve N [--weapon gun|bazooka|grenade|all] [--steps K] [--positions P] [--wait S...]
+// [--jobs J] [--write FILE]`.
+CLI::App* addSolve(CLI::App& app, carom::SolveOptions& options) {
+    CLI::App* solve = app.add_subcommand("solve", "try aims headless on a level and list the shots and plans that win");
+    solve->add_option("level", options.level, "the level")
+        ->required()
+        ->check(carom::wholeNumber("a level", 1, carom::DataManager::TotalLevel));
+    solve->add_option("--weapon", options.weapon, "the weapon tried, or all the level gives shots for (the default)")
+        ->check(CLI::IsMember({"gun", "bazooka", "grenade", "all"}));
+    solve->add_option("--steps", options.steps, "aims over the arc (the full turn unless --arc; 720 over the turn: every half degree)")
+        ->check(carom::wholeNumber("a number of aims", 1, 36000));
+    solve->add_option("--positions", options.positions,
+                      "standing places: the start, then half a second's walk left and right, and so on")
+        ->check(carom::wholeNumber("a number of places", 1, 15));
+    solve->add_option("--wait", options.waits, "seconds to wait before the first shot, each tried (default 0)")
+        ->check(CLI::Range(0.0f, 60.0f));
+    solve->add_option_function<std::vector<float>>(
+             "--arc",
+             [&options](const std::vector<float>& arc) {
+                 options.fromAngle = arc[0];
+                 options.toAngle = arc[1];
+             },
+             "aim only from FROM to TO degrees (0 to the right, counter-clockwise), both ends tried")
+        ->expected(2)
+        ->type_name("FROM TO");
+    solve->add_option("--jobs", options.jobs, "processes trying at once (default: one per core)")
+        ->check(carom::wholeNumber("a number of processes", 1, 256));
+    solve->add_option("--write", options.write, "write the best plan found as a recorded solution to this file");
+    return solve;
 }
 
 // The log goes to its file, and to stderr as `verbose` asks. A file that cannot be written costs
@@ -115,6 +150,25 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     carom::SoakOptions soakOptions;
     CLI::App* soak = addSoak(app, soakOptions);
+    carom::SolveOptions solveOptions;
+    CLI::App* solve = addSolve(app, solveOptions);
+    // The picture options of play (--screenshot, --window) serve the preview too.
+    CLI::App* preview =
+        app.add_subcommand("preview", "write a picture of a level at its first settled frame (--screenshot FILE)");
+    int previewLevel = 1;
+    preview->add_option("level", previewLevel, "the level")
+        ->required()
+        ->check(carom::wholeNumber("a level", 1, carom::DataManager::TotalLevel));
+    CLI::App* sheet = app.add_subcommand("contact-sheet", "put pictures side by side in one, each under its label");
+    std::vector<std::string> sheetPictures;
+    std::string sheetFile;
+    int sheetColumns = 5;
+    int sheetCellWidth = 180;
+    sheet->add_option("pictures", sheetPictures, "the PNG pictures, in order")->required()->check(CLI::ExistingFile);
+    sheet->add_option("--out", sheetFile, "the sheet's PNG file")->required();
+    sheet->add_option("--columns", sheetColumns, "pictures in a row")->check(carom::wholeNumber("a number of columns", 1, 50));
+    sheet->add_option("--cell-width", sheetCellWidth, "each picture's width on the sheet, in pixels")
+        ->check(carom::wholeNumber("a width", 16, 2048));
     app.failure_message(oneLine);
     CLI11_PARSE(app, argc, argv);
 
@@ -125,6 +179,15 @@ int main(int argc, char** argv) {
     if (*checkLevels) return carom::checkLevels(assetDir, registry, solutions, std::cout, levels) == 0 ? 0 : 1;
     if (*sandbox) return carom::runSandbox(assetDir, registry, sandboxScene, sandboxTicks, std::cout);
     if (*soak) return carom::soakCommand(assetDir, registry, soakOptions, std::cout);
+    if (*preview) {
+        if (play.screenshot.empty()) {
+            std::cerr << "preview: --screenshot FILE is required (carom --help lists the options)\n";
+            return 1;
+        }
+        return carom::previewLevel(assetDir, registry, previewLevel, play.width, play.height, play.screenshot);
+    }
+    if (*sheet) return carom::contactSheet(assetDir, sheetPictures, sheetColumns, sheetCellWidth, sheetFile, std::cerr);
+    if (*solve) return carom::solveLevel(assetDir, registry, solveOptions, std::cout, std::cerr);
 
     carom::Assets assets(assetDir, registry);
     if (!levels.empty()) assets.mount("Levels", levels);

@@ -11,7 +11,7 @@
 namespace carom::bench {
 
 // Past the opening fade and the level's own gates, and before any level's enemies can have
-// reached the player (level 5's walker takes about three seconds).
+// reached the player (level 5's walker takes about seven seconds).
 inline constexpr int kSettleTicks = 100;
 
 // The game screen as `carom --no-ads --level N` builds it, over a fresh in-memory store, run for

@@ -1,24 +1,18 @@
 #include "tools/check_levels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <memory>
 #include <ostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
-#include "engine/input/input.h"
 #include "engine/input/replay.h"
-#include "engine/render/screen.h"
-#include "engine/store/store.h"
-#include "game/ads/bridge.h"
-#include "game/flow/main_home_scene.h"
 #include "game/save/data_manager.h"
-#include "game/save/prefs.h"
-#include "tools/game_scene.h"
+#include "tools/level_run.h"
 
 namespace carom {
 
@@ -35,6 +29,11 @@ void readHeaderLine(const std::string& line, LevelSolution& s) {
     if (hash != "#") return;
     if (key == "level") in >> s.level;
     if (key == "within") in >> s.maxTicks;
+    if (key == "idle:") {
+        // "# idle: loses: the walker drops and fires": the word, without what follows it.
+        in >> s.idle;
+        while (!s.idle.empty() && !std::isalpha(static_cast<unsigned char>(s.idle.back()))) s.idle.pop_back();
+    }
     if (key == "expect") {
         std::string outcome;
         in >> outcome;
@@ -46,32 +45,21 @@ void readHeaderLine(const std::string& line, LevelSolution& s) {
     }
 }
 
-// Keeps the store, the ads switch and the current assets of one replay, and puts them back.
-class ReplaySession {
-public:
-    ReplaySession(const std::filesystem::path& root, const ComponentRegistry& registry,
-                  const std::filesystem::path& levels)
-        : assets_(root, registry), previousAssets_(Assets::current()), previousLock_(Bridge::startLocked) {
-        if (!levels.empty()) assets_.mount("Levels", levels);
-        Prefs::use(store_.get());
-        Assets::setCurrent(&assets_);
-        Bridge::startLocked = true;
+// The numbers of the levels in a folder of level templates: Level_<n>.json.
+std::vector<int> levelsIn(const std::filesystem::path& folder) {
+    std::vector<int> levels;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string digits = name.rfind("Level_", 0) == 0 && entry.path().extension() == ".json"
+                                       ? name.substr(6, name.size() - 11)
+                                       : "";
+        if (!digits.empty() && digits.size() < 4 && digits.find_first_not_of("0123456789") == std::string::npos)
+            levels.push_back(std::stoi(digits));
     }
-    ~ReplaySession() {
-        Bridge::startLocked = previousLock_;
-        Assets::setCurrent(previousAssets_);
-        Prefs::use(nullptr);
-    }
-    ReplaySession(const ReplaySession&) = delete;
-    ReplaySession& operator=(const ReplaySession&) = delete;
-    Assets& assets() { return assets_; }
-
-private:
-    std::unique_ptr<Store> store_ = Store::openInMemory();
-    Assets assets_;
-    Assets* previousAssets_;
-    bool previousLock_;
-};
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
 
 }  // namespace
 
@@ -97,28 +85,17 @@ LevelResult playSolution(const std::filesystem::path& root, const ComponentRegis
     LevelResult result;
     std::optional<Replay> replay = Replay::load(solution.file.string());
     if (!replay) return result;
-    ReplaySession session(root, registry, levels);
-    DataManager::setCurrentLevel(solution.level);
-    DataManager::setCurrentLevelSelect(solution.level);
-    DataManager::setLastLevel(solution.level);
-    Screen::setSize(540, 960);
-    Scene scene;
-    prepareGameScene(scene, session.assets(), false);
-    if (!session.assets().instantiate(scene, kGameScreen)) return result;
-    scene.system<Input>().play(std::move(*replay), throughMainCamera(scene));
-    int decidedAt = -1;
-    for (int tick = 1; tick <= solution.maxTicks; ++tick) {
-        scene.tick();
-        MainHomeScene* screen = MainHomeScene::instance;
-        if (decidedAt < 0 && screen && (screen->isWin || screen->isDie)) decidedAt = tick;
-        if (decidedAt >= 0 && tick >= decidedAt + kSettleTicks) break;
-    }
-    if (MainHomeScene* screen = MainHomeScene::instance) {
-        result.lost = screen->isDie;
-        result.won = screen->isWin && !screen->isDie;
-        result.stars = result.won ? screen->countStar : 0;
-    }
-    result.ticks = decidedAt;
+    Assets assets(root, registry);
+    if (!levels.empty()) assets.mount("Levels", levels);
+    LevelRun run(assets, solution.level);
+    if (!run.ok()) return result;
+    run.play(std::move(*replay));
+    while (run.ticks() < solution.maxTicks && (run.decidedAt() < 0 || run.ticks() < run.decidedAt() + kSettleTicks))
+        run.tick();
+    result.lost = run.lost();
+    result.won = run.won();
+    result.stars = run.stars();
+    result.ticks = run.decidedAt();
     return result;
 }
 
@@ -157,6 +134,12 @@ int checkLevels(const std::filesystem::path& root, const ComponentRegistry& regi
                 << ")";
         out << "\n";
         if (!ok) ++misses;
+    }
+    // A level nobody has proved can be won is not done.
+    for (int level : levelsIn(levels.empty() ? root / "Levels" : levels)) {
+        if (std::any_of(all.begin(), all.end(), [level](const LevelSolution& s) { return s.level == level; })) continue;
+        out << "Level " << level << ": no recorded solution in " << solutions.string() << "\n";
+        ++misses;
     }
     out << "checked " << all.size() << " levels: " << misses << (misses == 1 ? " miss" : " misses") << "\n";
     return misses;

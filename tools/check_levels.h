@@ -13,12 +13,16 @@ class ComponentRegistry;
 //   # level 4
 //   # expect won 3 stars      (or: # expect lost)
 //   # within 900 ticks
+//   # idle: loses            (optional, with a reason after it: the level is meant to be lost,
+//                             or won, by a player who does nothing for ten seconds)
 struct LevelSolution {
     std::filesystem::path file;
     int level = 0;
     bool won = true;
     int stars = 3;
     int maxTicks = 1800;
+    // "loses" or "wins" when the level is meant to be decided while the player stays idle.
+    std::string idle;
 };
 
 struct LevelResult {
@@ -38,8 +42,10 @@ LevelResult playSolution(const std::filesystem::path& assetRoot, const Component
                          const LevelSolution& solution, const std::filesystem::path& levels = {});
 
 // Replays every "*.replay" file in `solutions` and prints one line per level: won or not, the
-// stars, the ticks it took. The replays' own lines go to the log, each after a line naming its file. Returns the number of levels that missed their expected outcome, or
-// 1 (with a line naming the folder) when the folder holds no solution at all.
+// stars, the ticks it took. The replays' own lines go to the log, each after a line naming its
+// file. Every level of the assets (Levels/Level_N) must have a solution: one without is a miss,
+// with a line naming it. Returns the number of misses, or 1 (with a line naming the folder) when
+// the folder holds no solution at all.
 int checkLevels(const std::filesystem::path& assetRoot, const ComponentRegistry& registry,
                 const std::filesystem::path& solutions, std::ostream& out,
                 const std::filesystem::path& levels = {});
