@@ -84,12 +84,17 @@ void storeProgress(int last, int current) {
     DataManager::setCurrentLevelSelect(current);
 }
 
+// Over the game's first five levels alone, so that levels 6 and 7 stand for levels not made yet
+// however many the game has.
 class LevelSelect : public ::testing::Test {
 protected:
     void SetUp() override {
+        assets.levelsUpTo(5);
+        game.useAssets(assets.root());
         game.start();
-        ASSERT_GE(LevelCatalog::last(), 5) << "these tests walk through levels 1 to 5";
+        ASSERT_EQ(LevelCatalog::last(), 5) << "these tests walk through levels 1 to 5";
     }
+    GameAssets assets;
     GameScreen game;
 };
 
