@@ -109,6 +109,9 @@ void GameAssets::levelsUpTo(int last) const {
     for (int n = 1; n <= last; ++n)
         if (!std::filesystem::exists(levelFile(root_, n)))
             std::filesystem::create_symlink(levelFile(Assets::defaultRoot(), 1), levelFile(root_, n));
+    // Levels the game has beyond `last` are left out, so the count holds however many are made.
+    for (int n = last + 1; std::filesystem::remove(levelFile(root_, n)); ++n) {
+    }
 }
 
 void GameAssets::levelWith(int level, int from, const std::string& field, int value) const {

@@ -86,10 +86,15 @@ void storeProgress(int last, int current) {
 
 class LevelSelect : public ::testing::Test {
 protected:
+    // The game has five levels here, whatever number of levels is made: the cells from six on are
+    // levels it does not have yet.
     void SetUp() override {
+        assets.levelsUpTo(5);
+        game.useAssets(assets.root());
         game.start();
-        ASSERT_GE(LevelCatalog::last(), 5) << "these tests walk through levels 1 to 5";
+        ASSERT_EQ(LevelCatalog::last(), 5);
     }
+    GameAssets assets;
     GameScreen game;
 };
 
