@@ -109,6 +109,8 @@ void GameAssets::levelsUpTo(int last) const {
     for (int n = 1; n <= last; ++n)
         if (!std::filesystem::exists(levelFile(root_, n)))
             std::filesystem::create_symlink(levelFile(Assets::defaultRoot(), 1), levelFile(root_, n));
+    for (int n = last + 1; std::filesystem::is_symlink(levelFile(root_, n)); ++n)
+        std::filesystem::remove(levelFile(root_, n));
 }
 
 void GameAssets::levelWith(int level, int from, const std::string& field, int value) const {

@@ -90,7 +90,8 @@ public:
     GameAssets& operator=(const GameAssets&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
-    // Levels up to `last` that the game does not have are copies of its level 1.
+    // The game then has levels 1 to `last`: those it does not have are copies of its level 1, and
+    // its levels past `last` are left out.
     void levelsUpTo(int last) const;
     // Level `level` as the game's level `from` with `field` set to `value` on its LevelPlayer.
     void levelWith(int level, int from, const std::string& field, int value) const;

@@ -84,12 +84,17 @@ void storeProgress(int last, int current) {
     DataManager::setCurrentLevelSelect(current);
 }
 
+// The game's first five levels and no more, so that stored progress past level 5 meets levels the
+// game does not have, however many levels the assets hold.
 class LevelSelect : public ::testing::Test {
 protected:
     void SetUp() override {
+        assets.levelsUpTo(5);
+        game.useAssets(assets.root());
         game.start();
-        ASSERT_GE(LevelCatalog::last(), 5) << "these tests walk through levels 1 to 5";
+        ASSERT_EQ(LevelCatalog::last(), 5) << "these tests walk through levels 1 to 5";
     }
+    test::GameAssets assets;
     GameScreen game;
 };
 
