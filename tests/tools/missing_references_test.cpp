@@ -18,9 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's assets copied into a temporary folder (the game screen and the levels; no demo
-// scenes), with a crate and a switch template that leave out references they need, and level 1
-// placing them beside a wooden box that is set to hide wires it is not given.
+// The game's assets copied into a temporary folder (the game screen and level 1; no demo scenes,
+// and no later level, whose own crates and switches would be reported too), with a crate and a
+// switch template that leave out references they need, and level 1 placing them beside a wooden
+// box that is set to hide wires it is not given.
 class BrokenProps : public ::testing::Test {
 protected:
     BrokenProps() {
@@ -29,6 +30,8 @@ protected:
             if (entry.path().filename() == "Scenes") continue;
             fs::copy(entry.path(), dir.dir() / entry.path().filename(), fs::copy_options::recursive);
         }
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.dir() / "Levels"))
+            if (entry.path().filename() != "Level_1.json") fs::remove(entry.path());
         fs::create_directories(dir.dir() / "Scenes");
         fs::copy(from / "Scenes/MainHome.json", dir.dir() / "Scenes/MainHome.json");
         dir.write("Prefabs/TNT.json", R"({"name": "TNT", "tag": "tnt", "layer": "Box", "components": [
