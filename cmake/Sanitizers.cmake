@@ -1,5 +1,8 @@
-# Address and undefined-behaviour sanitizers for the whole build (the second CI build).
+# Address and undefined-behaviour sanitizers for the whole build (the second CI build). -g and the
+# frame pointer keep file:line in every trace they print. Left unoptimised: -O1 runs the sanitized
+# tests about a quarter faster but more than doubles the time to compile them, a poor trade on CI's
+# two cores.
 if(CAROM_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -g -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -3,5 +3,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$1"; shift
+# ccache hashes the paths below the clone's parent as relative ones, so a clone in another folder
+# reuses the cache; the sloppiness lets it serve builds that use precompiled headers.
+export CCACHE_BASEDIR="$(dirname "$root")"
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake -S "$root" -B "$root/$dir" -G Ninja "$@" > /dev/null
 cmake --build "$root/$dir" --parallel "$(nproc)"

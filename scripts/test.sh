@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build with warnings
-# as errors, and an address + undefined-behaviour sanitizer build.
+# Installs what is missing, then builds and runs every test twice: an optimised build with debug
+# information and warnings as errors (an optimiser finds warnings a plain build never shows), and an
+# address + undefined-behaviour sanitizer build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
 jobs="$(nproc)"
 export CTEST_OUTPUT_ON_FAILURE=1
-# Lets ccache serve builds that use precompiled headers.
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 echo "== normal build"
-"$root/scripts/build.sh" build-test -DCMAKE_BUILD_TYPE= -DCAROM_WERROR=ON
+"$root/scripts/build.sh" build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAROM_WERROR=ON
 ctest --test-dir "$root/build-test" --parallel "$jobs"
 
 echo "== sanitizer build"

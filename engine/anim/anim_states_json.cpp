@@ -21,7 +21,8 @@ using nlohmann::json;
 
 std::string shown(const json& value) {
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-    return escaped(text.size() > 40 ? text.substr(0, 37) + "..." : text);
+    if (text.size() > 40) text.replace(37, std::string::npos, "...");
+    return escaped(text);
 }
 
 std::string at(const std::string& where, const std::string& key) {
@@ -149,11 +150,11 @@ AnimState state(const json& value, const std::string& where) {
     const std::string named = where + " " + quote(s.name);
     s.loop = flag(value, "loop", false, named);
     s.clip = clip(required(value, "clip", named), at(named, "clip"));
-    auto transitions = value.find("transitions");
-    if (transitions == value.end()) return s;
-    requireArray(*transitions, at(named, "transitions"));
-    for (std::size_t i = 0; i < transitions->size(); ++i)
-        s.transitions.push_back(transition((*transitions)[i], item(at(named, "transitions"), i)));
+    if (!value.contains("transitions")) return s;
+    const json& transitions = value.at("transitions");
+    requireArray(transitions, at(named, "transitions"));
+    for (std::size_t i = 0; i < transitions.size(); ++i)
+        s.transitions.push_back(transition(transitions[i], item(at(named, "transitions"), i)));
     return s;
 }
 

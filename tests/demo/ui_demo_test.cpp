@@ -53,12 +53,18 @@ TEST_F(UiDemo, LoadsFillsItsListAndOpensItsPopup) {
     Entity* list = scene.find("UiDemo/Canvas/Levels/List");
     ASSERT_NE(list, nullptr);
     RecycledList* rows = list->getComponent<RecycledList>();
+    ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->cellCount(), 50);
     ASSERT_NE(rows->viewOf(0), nullptr);
-    EXPECT_EQ(rows->viewOf(0)->getComponentInChildren<Text>()->text, "Row 1");
+    const Text* first = rows->viewOf(0)->getComponentInChildren<Text>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text, "Row 1");
     EXPECT_LE(rows->viewsMade(), static_cast<std::size_t>(rows->viewportLength() / 140) + 2);
     rows->jumpTo(49, CellAlign::End);
-    EXPECT_EQ(rows->viewOf(49)->getComponentInChildren<Text>()->text, "Row 50");
+    ASSERT_NE(rows->viewOf(49), nullptr);
+    const Text* last = rows->viewOf(49)->getComponentInChildren<Text>();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text, "Row 50");
 
     Entity* popup = scene.find("UiDemo/PopupCanvas/Popup");
     ASSERT_NE(popup, nullptr);

@@ -26,6 +26,8 @@ struct LevelCase {
     std::vector<std::string> errors;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.label; }
+
 class PlayableLevels : public ::testing::TestWithParam<LevelCase> {
 protected:
     PlayableLevels() { test::copyPlayableFixtures(registry, dir); }

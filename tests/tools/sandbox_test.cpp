@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "engine/assets/assets.h"
@@ -28,8 +27,14 @@ TEST_F(Sandbox, PrintsEachEventOnceWithItsTick) {
          "components": [{"type": "Body"}, {"type": "CircleCollider", "radius": 0.25}]}]})");
     EXPECT_EQ(runSandbox(dir.dir(), registry, "Scenes/Drop.json", 120, out), 0);
     const std::string text = out.str();
-    EXPECT_TRUE(std::regex_match(
-        text, std::regex("tick [0-9]+: contact begin (Floor -> Ball|Ball -> Floor)\nran 120 ticks\n")))
+    // One contact, on whichever tick the ball lands, its two colliders named in either order.
+    ASSERT_EQ(text.rfind("tick ", 0), 0u) << text;
+    const std::size_t afterTick = text.find_first_not_of("0123456789", 5);
+    ASSERT_GT(afterTick, 5u) << text;
+    ASSERT_NE(afterTick, std::string::npos) << text;
+    const std::string rest = text.substr(afterTick);
+    EXPECT_TRUE(rest == ": contact begin Floor -> Ball\nran 120 ticks\n" ||
+                rest == ": contact begin Ball -> Floor\nran 120 ticks\n")
         << text;
 }
 

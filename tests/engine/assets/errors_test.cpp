@@ -19,6 +19,8 @@ struct BrokenCase {
     std::vector<std::string> errors;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.label; }
+
 std::string mover(const std::string& fields) {
     return R"({"name": "Bad", "children": [{"name": "Arm"}], "components": [{"type": "Mover", )" + fields +
            "}]}";

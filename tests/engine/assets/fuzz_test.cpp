@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -14,7 +15,7 @@ namespace carom {
 namespace {
 
 std::string fixtureText(const std::string& relative) {
-    std::ifstream in(std::string(CAROM_ASSET_FIXTURES) + "/" + relative, std::ios::binary);
+    std::ifstream in(std::filesystem::path(CAROM_ASSET_FIXTURES) / relative, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

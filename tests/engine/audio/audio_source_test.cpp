@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 
@@ -11,6 +12,7 @@
 #include "held_tunes.h"
 #include "loopback_fixture.h"
 #include "sound_root.h"
+#include "tests/case_name.h"
 
 namespace carom {
 namespace {
@@ -188,7 +190,11 @@ INSTANTIATE_TEST_SUITE_P(Groups, MixerGroupTest,
                                            GroupCase{"Sound", "MasterVolume", -6.0206f, 0.5f},
                                            GroupCase{"Music", "SoundVolume", -80.0f, 1.0f},
                                            GroupCase{"Master", "MusicVolume", -80.0f, 1.0f},
-                                           GroupCase{"Sound", "SoundVolume", 6.0206f, 2.0f}));
+                                           GroupCase{"Sound", "SoundVolume", 6.0206f, 2.0f}),
+                         [](const ::testing::TestParamInfo<GroupCase>& p) {
+                             return std::string(p.param.group) + "_" + p.param.parameter + "_" +
+                                    test::caseNumber(std::round(p.param.decibels)) + "dB";
+                         });
 
 TEST_F(AudioSourceTest, OneShotsFollowTheGroupOfTheirSource) {
     AudioSource& s = source("");

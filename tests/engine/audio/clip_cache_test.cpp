@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "tests/engine/assets/temp_assets.h"
+#include "tests/engine/store/temp_dir.h"
 
 namespace carom {
 namespace {
@@ -100,11 +100,7 @@ TEST(ClipCache, ADamagedFileReadsAsNothingAndSaysWhatIsWrong) {
         std::string problem;
         ASSERT_TRUE(cache->write("damaged", awkwardClip(2), problem));
         const fs::path file = cache->fileOf("damaged");
-        std::string bytes;
-        {
-            std::ifstream in(file, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
+        std::string bytes = readFile(file.string());
         c.apply(bytes);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         EXPECT_FALSE(cache->read("damaged", "x", problem).has_value()) << c.damage;

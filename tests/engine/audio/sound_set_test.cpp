@@ -73,6 +73,18 @@ std::shared_ptr<const AudioClip> clip(const std::string& path) {
     return c;
 }
 
+// What a clip measures, worked out once per run of this program however many cases read it:
+// measuring every clip, the tunes above all, is most of what these cases cost.
+const ClipStats& statsOf(const std::string& path) {
+    static std::map<std::string, ClipStats> measured;
+    auto it = measured.find(path);
+    if (it == measured.end()) {
+        auto c = clip(path);
+        it = measured.emplace(path, c ? measureClip(*c) : ClipStats{}).first;
+    }
+    return it->second;
+}
+
 std::vector<std::string> definedPaths() { return ClipLibrary::definitionPaths(ClipLibrary::root()); }
 
 TEST(SoundSet, EveryDefinitionLoadsWithoutError) {
@@ -91,9 +103,8 @@ TEST(SoundSet, EverySoundTheGameNeedsIsDefinedAndEveryListHasAChoice) {
 
 TEST(SoundSet, EveryClipIsAudibleWithinSensibleLengthAndNeverClips) {
     for (const std::string& path : definedPaths()) {
-        auto c = clip(path);
-        if (!c) continue;
-        const ClipStats s = measureClip(*c);
+        if (!clip(path)) continue;
+        const ClipStats& s = statsOf(path);
         // One effect over the music, both at the game's 0.7, stays below 0.9: 0.7 x (0.75 + 0.45).
         EXPECT_LE(s.peak, isMusic(path) ? 0.451f : 0.751f) << path;
         EXPECT_GT(s.peak, 0.25f) << path;
@@ -113,22 +124,23 @@ TEST(SoundSet, EveryClipIsAudibleWithinSensibleLengthAndNeverClips) {
 }
 
 TEST(SoundSet, TheGunIsBrightAndTheBazookaDeep) {
-    const ClipStats gun = measureClip(*clip("Audio/gunShot"));
-    const ClipStats bazooka = measureClip(*clip("Audio/bazookaShot"));
+    const ClipStats& gun = statsOf("Audio/gunShot");
+    const ClipStats& bazooka = statsOf("Audio/bazookaShot");
     EXPECT_GT(gun.centroid, 3000.0f);
     EXPECT_GT(gun.centroid, 3.0f * bazooka.centroid);
     EXPECT_GT(bazooka.lowShare, 0.8f);
     // The gun's low thump is there too.
     EXPECT_GT(gun.lowShare, 0.3f);
     // The ricochet rings high; the stone's click stays low.
-    EXPECT_GT(measureClip(*clip("Audio/hitWall")).centroid, 1500.0f);
-    EXPECT_GT(measureClip(*clip("Audio/stoneClick")).lowShare, 0.5f);
+    EXPECT_GT(statsOf("Audio/hitWall").centroid, 1500.0f);
+    EXPECT_GT(statsOf("Audio/stoneClick").lowShare, 0.5f);
 }
 
 // Seconds from the start until the 20 ms level has fallen 40 dB below the clip's peak for good.
-float tailLength(const AudioClip& c) {
+float tailLength(const std::string& path) {
+    const AudioClip& c = *clip(path);
     const std::size_t window = kAudioRate / 50;
-    const float floor = measureClip(c).peak * 0.01f;
+    const float floor = statsOf(path).peak * 0.01f;
     std::size_t last = 0;
     for (std::size_t at = 0; at + window <= c.samples.size(); at += window) {
         double e = 0;
@@ -139,12 +151,12 @@ float tailLength(const AudioClip& c) {
 }
 
 TEST(SoundSet, ExplosionsRollOnLongerThanShots) {
-    const float shot = tailLength(*clip("Audio/gunShot"));
+    const float shot = tailLength("Audio/gunShot");
     for (const char* boom : {"Audio/rocketBoom", "Audio/grenadeBoom", "Audio/tntBoom"}) {
-        EXPECT_GT(tailLength(*clip(boom)), 0.6f) << boom;
-        EXPECT_GT(tailLength(*clip(boom)), 3.0f * shot) << boom;
+        EXPECT_GT(tailLength(boom), 0.6f) << boom;
+        EXPECT_GT(tailLength(boom), 3.0f * shot) << boom;
     }
-    EXPECT_GT(tailLength(*clip("Audio/tntBoom")), tailLength(*clip("Audio/grenadeBoom")));
+    EXPECT_GT(tailLength("Audio/tntBoom"), tailLength("Audio/grenadeBoom"));
 }
 
 TEST(SoundSet, TheDeathSoundDescends) {
@@ -203,10 +215,10 @@ TEST(SoundSet, NoEffectDrownsTheMusicEntirely) {
     float quietestTune = 0;
     for (const char* list : {"home music", "level select music", "play music"})
         for (const std::string& path : soundSet().at(list))
-            quietestTune = std::min(quietestTune, levelDb(measureClip(*clip(path)).rms));
+            quietestTune = std::min(quietestTune, levelDb(statsOf(path).rms));
     for (const std::string& path : definedPaths())
         if (isEffect(path)) {
-            EXPECT_LT(levelDb(measureClip(*clip(path)).loudRms) - quietestTune, 15.0f) << path;
+            EXPECT_LT(levelDb(statsOf(path).loudRms) - quietestTune, 15.0f) << path;
         }
 }
 

@@ -51,10 +51,12 @@ struct ToneCase {
     float hz;
 };
 
-void PrintTo(const ToneCase& c, std::ostream* os) {
+const char* waveName(Waveform wave) {
     static const char* const names[] = {"sine", "square", "triangle", "saw", "noise"};
-    *os << names[static_cast<int>(c.wave)] << " " << c.hz << " Hz";
+    return names[static_cast<int>(wave)];
 }
+
+void PrintTo(const ToneCase& c, std::ostream* os) { *os << waveName(c.wave) << " " << c.hz << " Hz"; }
 
 class ToneTest : public ::testing::TestWithParam<ToneCase> {};
 
@@ -73,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Waves, ToneTest,
                          ::testing::Values(ToneCase{Waveform::Sine, 220}, ToneCase{Waveform::Square, 220},
                                            ToneCase{Waveform::Triangle, 220}, ToneCase{Waveform::Saw, 220},
                                            ToneCase{Waveform::Sine, 3000}, ToneCase{Waveform::Square, 3000},
-                                           ToneCase{Waveform::Saw, 3000}));
+                                           ToneCase{Waveform::Saw, 3000}),
+                         [](const ::testing::TestParamInfo<ToneCase>& p) {
+                             return waveName(p.param.wave) + ("_" + std::to_string(static_cast<int>(p.param.hz)));
+                         });
 
 TEST(Synth, NoiseIsCentredAndRepeatsForTheSameSeedOnly) {
     Noise a(5), b(5), c(6);

@@ -7,27 +7,27 @@
 namespace carom {
 namespace {
 
-class Marker : public Component {};
+class Looked : public Component {};
 class Absent : public Component {};
 
 TEST(EntityHandle, FindsAComponentOnlyWhileItsEntityIsThere) {
     Scene scene;
     Entity& e = scene.createEntity("e");
-    Marker& marker = e.addComponent<Marker>();
+    Looked& marker = e.addComponent<Looked>();
     const EntityHandle live = e.handle();
-    EXPECT_EQ(live.component<Marker>(), &marker);
+    EXPECT_EQ(live.component<Looked>(), &marker);
     EXPECT_EQ(live.component<Absent>(), nullptr);
 
     // Marked for removal, the entity still answers until the end of the tick.
     scene.destroy(e);
-    EXPECT_EQ(live.component<Marker>(), &marker);
+    EXPECT_EQ(live.component<Looked>(), &marker);
     scene.tick();
-    EXPECT_EQ(live.component<Marker>(), nullptr);
+    EXPECT_EQ(live.component<Looked>(), nullptr);
     // Its slot taken by a new entity, the old handle still reads as gone.
-    scene.createEntity("next").addComponent<Marker>();
-    EXPECT_EQ(live.component<Marker>(), nullptr);
+    scene.createEntity("next").addComponent<Looked>();
+    EXPECT_EQ(live.component<Looked>(), nullptr);
 
-    EXPECT_EQ(EntityHandle{}.component<Marker>(), nullptr);
+    EXPECT_EQ(EntityHandle{}.component<Looked>(), nullptr);
 }
 
 }  // namespace

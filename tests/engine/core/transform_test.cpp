@@ -56,6 +56,8 @@ struct Flip {
     Vec2 childScale;
 };
 
+void PrintTo(const Flip& c, std::ostream* os) { *os << c.name; }
+
 class DrawnRotationTest : public TransformTest, public ::testing::WithParamInterface<Flip> {};
 
 // The drawn turn is the one the world matrix shows once its mirror is taken out, and setting it

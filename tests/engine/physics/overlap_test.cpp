@@ -14,13 +14,20 @@ Entity& sensor(PhysicsScene& s, Vec2 at, BodyType type) {
     return e;
 }
 
-class TriggerInWall : public ::testing::TestWithParam<BodyType> {};
+struct BodyCase {
+    const char* name;
+    BodyType type;
+};
+
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+
+class TriggerInWall : public ::testing::TestWithParam<BodyCase> {};
 
 TEST_P(TriggerInWall, BeginsInsideAStaticWallAndEndsWhenItLeaves) {
     PhysicsScene s;
     Entity& wallEntity = s.wall("Wall", {0, 0}, {1, 4});
     Listener& onWall = s.listen(wallEntity);
-    Entity& muzzle = sensor(s, {0, 1}, GetParam());
+    Entity& muzzle = sensor(s, {0, 1}, GetParam().type);
     Listener& onMuzzle = s.listen(muzzle);
     s.run(1);
     EXPECT_EQ(onMuzzle.count("overlap begin", "Wall"), 1);
@@ -35,7 +42,10 @@ TEST_P(TriggerInWall, BeginsInsideAStaticWallAndEndsWhenItLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBodyType, TriggerInWall,
-                         ::testing::Values(BodyType::Kinematic, BodyType::Static, BodyType::Dynamic));
+                         ::testing::Values(BodyCase{"Kinematic", BodyType::Kinematic},
+                                           BodyCase{"Static", BodyType::Static},
+                                           BodyCase{"Dynamic", BodyType::Dynamic}),
+                         [](const ::testing::TestParamInfo<BodyCase>& p) { return std::string(p.param.name); });
 
 TEST(Overlaps, DisablingAndEnablingATriggerInsideABodyEndsAndBeginsAgain) {
     PhysicsScene s;

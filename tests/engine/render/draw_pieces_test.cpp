@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/case_name.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"a text's outline",
              [](Frame& f) { f.line.outlinePixels = 1; },
              {false, true, false, false, false}},
-        Edit{"the cut grows", [](Frame& f) { f.cutMax.y += 1; }, {false, false, false, true, false}}));
+        Edit{"the cut grows", [](Frame& f) { f.cutMax.y += 1; }, {false, false, false, true, false}}),
+    [](const auto& c) { return test::caseName(c.param.name); });
 
 // A piece covers the pixels about its corners, cut to its cut; a text the area it says it covers.
 TEST(DrawPiecesAreas, PiecesCoverTheirPixelsWithinTheirCut) {

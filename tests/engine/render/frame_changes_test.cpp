@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/case_name.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,8 +11,8 @@
 namespace carom {
 namespace {
 
-constexpr int kWidth = 400, kHeight = 600;
-constexpr PixelArea kWhole{0, 0, kWidth, kHeight};
+constexpr int kAreaWidth = 400, kAreaHeight = 600;
+constexpr PixelArea kWhole{0, 0, kAreaWidth, kAreaHeight};
 
 // A frame of small pieces on a grid, far enough apart not to be joined, over a sky.
 std::vector<DrawnPiece> frame() {
@@ -50,7 +52,7 @@ TEST_P(FrameChanges, RedrawsWhatChangedCameOrWentAndLittleElse) {
     const Change& c = GetParam();
     std::vector<DrawnPiece> after = frame();
     c.change(after);
-    const std::vector<PixelArea> areas = changedAreas(frame(), after, kWidth, kHeight);
+    const std::vector<PixelArea> areas = changedAreas(frame(), after, kAreaWidth, kAreaHeight);
     for (const PixelArea& a : c.redrawn) EXPECT_TRUE(holds(areas, a)) << a.x0 << ", " << a.y0;
     EXPECT_LE(covered(areas), c.most);
     for (const PixelArea& a : areas) EXPECT_EQ(intersection(a, kWhole), a);
@@ -94,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                    for (DrawnPiece& piece : p) piece.key += 1000;
                },
                {kWhole},
-               kWhole.pixels()}));
+               kWhole.pixels()}),
+    [](const auto& c) { return test::caseName(c.param.name); });
 
 // However many pieces change, a frame is redrawn in a few areas that hold them all.
 TEST(FrameChangesMany, FewAreasHoldEveryChange) {
@@ -106,7 +109,7 @@ TEST(FrameChangesMany, FewAreasHoldEveryChange) {
     }
     for (int n : {20, 200}) {
         std::vector<DrawnPiece> b(before.begin(), before.begin() + n), a(after.begin(), after.begin() + n);
-        const std::vector<PixelArea> areas = changedAreas(b, a, kWidth, kHeight);
+        const std::vector<PixelArea> areas = changedAreas(b, a, kAreaWidth, kAreaHeight);
         EXPECT_LE(areas.size(), 6u) << n;
         EXPECT_LT(covered(areas), kWhole.pixels()) << n;
         for (int i = 0; i < n; i += 3)

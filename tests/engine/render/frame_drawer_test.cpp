@@ -19,7 +19,7 @@ namespace carom {
 namespace {
 
 // A picture wider than the camera's 9:16 area, so the world is cut to it between two bars.
-constexpr int kWidth = 240, kHeight = 320;
+constexpr int kFrameWidth = 240, kFrameHeight = 320;
 
 Shape shape(ShapeKind kind, Vec2 size, Color fill) {
     Shape s;
@@ -37,7 +37,7 @@ Shape shape(ShapeKind kind, Vec2 size, Color fill) {
 class FrameDrawerChanges : public ::testing::Test {
 public:
     void SetUp() override {
-        Screen::setSize(kWidth, kHeight);
+        Screen::setSize(kFrameWidth, kFrameHeight);
         Entity& cam = scene.createEntity("Main Camera");
         cam.setTag("MainCamera");
         cam.addComponent<Camera>().shownArea = {9, 16};
@@ -80,8 +80,8 @@ public:
     LineRenderer* line = nullptr;
     TextRenderer* score = nullptr;
     TextRenderer* turned = nullptr;
-    OffscreenTarget changed{kWidth, kHeight, AssetRoot(Assets::defaultRoot())};
-    OffscreenTarget whole{kWidth, kHeight, AssetRoot(Assets::defaultRoot())};
+    OffscreenTarget changed{kFrameWidth, kFrameHeight, AssetRoot(Assets::defaultRoot())};
+    OffscreenTarget whole{kFrameWidth, kFrameHeight, AssetRoot(Assets::defaultRoot())};
 };
 
 struct Step {
@@ -168,7 +168,7 @@ TEST_F(FrameDrawerChanges, RedrawingWhatChangedGivesTheWholeFrame) {
         std::int64_t redrawn = 0;
         for (const PixelArea& area : changed.changed()) redrawn += area.pixels();
         if (step.partly) {
-            EXPECT_LT(redrawn, kWidth * kHeight / 2) << step.name;
+            EXPECT_LT(redrawn, kFrameWidth * kFrameHeight / 2) << step.name;
         }
     }
 }

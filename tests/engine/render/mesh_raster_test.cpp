@@ -1,4 +1,5 @@
 #include "engine/render/mesh_raster.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,8 @@ struct Span {
     int first, last;
 };
 
+void PrintTo(const Span& c, std::ostream* os) { *os << "a span from " << c.from << " to " << c.to; }
+
 class MeshRasterSpan : public ::testing::TestWithParam<Span> {};
 
 // Corners are kept to a fraction of a pixel, and a pixel is drawn when its centre is inside.
@@ -53,7 +56,10 @@ TEST_P(MeshRasterSpan, APixelIsDrawnWhenItsCentreIsInside) {
 INSTANTIATE_TEST_SUITE_P(Edges, MeshRasterSpan,
                          ::testing::Values(Span{3.4f, 6.6f, 3, 6}, Span{3.6f, 6.4f, 4, 5},
                                            Span{3.5f, 6.5f, 3, 5}, Span{3.0f, 7.0f, 3, 6},
-                                           Span{3.45f, 3.55f, 3, 3}));
+                                           Span{3.45f, 3.55f, 3, 3}),
+                         [](const ::testing::TestParamInfo<Span>& p) {
+                             return test::caseNumber(p.param.from) + "_to_" + test::caseNumber(p.param.to);
+                         });
 
 // Of two triangles sharing an edge, only one draws a pixel on it: a translucent quad split along
 // its diagonal, and two quads side by side with their common edge through pixel centres, are

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/store/store.h"
@@ -23,11 +22,6 @@ namespace carom {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string inMemoryLine(const std::string& path, const std::string& reason) {
     return "store: cannot open " + path + " (" + reason + "); keeping the progress in memory only";

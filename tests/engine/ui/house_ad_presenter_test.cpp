@@ -188,6 +188,8 @@ struct BrokenCase {
     const char* line;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
 class BrokenTemplate : public HouseAdTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenTemplate, IsLoggedOnceAndClosesTheAdOnTheNextStep) {

@@ -110,6 +110,8 @@ struct InputCase {
     std::function<void(Stage&)> change;
 };
 
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+
 class ImageMeshInput : public ImageMesh, public ::testing::WithParamInterface<InputCase> {};
 
 // A change of any one thing the triangles depend on gives, from the next frame, the triangles an

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/case_name.h"
 
 namespace carom::test {
 namespace {
@@ -12,6 +13,8 @@ struct ScaleCase {
     float match;
     float expected;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.width << " x " << c.height << " matched at " << c.match; }
 
 class ScalerMatch : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -29,7 +32,11 @@ INSTANTIATE_TEST_SUITE_P(CanvasScaler, ScalerMatch,
                                            ScaleCase{1080, 2340, 1, 2340.0f / 1920},
                                            ScaleCase{1080, 2340, 0.5f, std::sqrt(2340.0f / 1920)},
                                            ScaleCase{1536, 2048, 1, 2048.0f / 1920},
-                                           ScaleCase{1536, 2048, 0, 1536.0f / 1080}));
+                                           ScaleCase{1536, 2048, 0, 1536.0f / 1080}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height) +
+                                    "_match_" + test::caseNumber(p.param.match);
+                         });
 
 class Layout : public UiFixture {};
 
@@ -48,6 +55,8 @@ struct RectCase {
     // The expected box on a 1080 × 1920 screen (y upwards).
     UiBox screen;
 };
+
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
 class RectLayout : public Layout, public ::testing::WithParamInterface<RectCase> {};
 

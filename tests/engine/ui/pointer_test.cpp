@@ -59,6 +59,8 @@ struct PopupCase {
     int belowClicks;
 };
 
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
+
 class PopupGroup : public Pointer, public ::testing::WithParamInterface<PopupCase> {};
 
 TEST_P(PopupGroup, DecidesWhoTakesTheClick) {

@@ -122,6 +122,8 @@ struct JumpCase {
     float position;
 };
 
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
+
 class RecycledJump : public RecycledRows, public ::testing::WithParamInterface<JumpCase> {};
 
 // 17 rows of 200 with 10 between them: row n starts at 210 n and the list is 3560 long, so it

@@ -51,6 +51,8 @@ struct FillCase {
     int litX, litY, darkX, darkY;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class ImageFillPicture : public UiPicture, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(ImageFillPicture, DrawsTheRightShareOfTheImage) {

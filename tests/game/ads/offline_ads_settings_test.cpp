@@ -22,6 +22,8 @@ struct SettingsCase {
     std::vector<std::string> lines;
 };
 
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+
 class OfflineAdsSettings : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(OfflineAdsSettings, ReadsTheFillRateAndLoadTimeOrFallsBackWithOneLineEach) {

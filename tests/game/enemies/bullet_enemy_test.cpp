@@ -64,6 +64,8 @@ struct Stop {
     const char* line;
 };
 
+void PrintTo(const Stop& c, std::ostream* os) { *os << c.name; }
+
 class BulletStopTest : public BulletEnemyTest, public ::testing::WithParamInterface<Stop> {};
 
 TEST_P(BulletStopTest, EndsTheFlight) {

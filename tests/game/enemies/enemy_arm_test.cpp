@@ -27,6 +27,8 @@ struct ArmShot {
     bool rightRig;
 };
 
+void PrintTo(const ArmShot& c, std::ostream* os) { *os << c.name; }
+
 class ArmShotTest : public EnemyScene, public ::testing::WithParamInterface<ArmShot> {
 protected:
     // The held gun of the active rig, from its grip to its muzzle.

@@ -26,6 +26,8 @@ struct Blow {
     bool kills;
 };
 
+void PrintTo(const Blow& c, std::ostream* os) { *os << c.name; }
+
 class EnemyBlowTest : public EnemyScene, public ::testing::WithParamInterface<Blow> {};
 
 TEST_P(EnemyBlowTest, KillsOnlyAboveItsLimit) {
@@ -68,6 +70,8 @@ struct Deadly {
     const char* tag;
     bool corpse;
 };
+
+void PrintTo(const Deadly& c, std::ostream* os) { *os << c.name; }
 
 class DeadlyOverlapTest : public EnemyScene, public ::testing::WithParamInterface<Deadly> {};
 

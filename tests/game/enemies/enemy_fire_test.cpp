@@ -88,6 +88,8 @@ struct SoftBlow {
     bool turns;
 };
 
+void PrintTo(const SoftBlow& c, std::ostream* os) { *os << c.name; }
+
 class SoftBlowTest : public EnemyScene, public ::testing::WithParamInterface<SoftBlow> {};
 
 TEST_P(SoftBlowTest, TurnsTheEnemyOnlyFromAhead) {

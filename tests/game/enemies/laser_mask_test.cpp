@@ -22,6 +22,8 @@ struct Beam {
     float length;
 };
 
+void PrintTo(const Beam& c, std::ostream* os) { *os << c.name; }
+
 class BeamLengthTest : public EnemyScene, public ::testing::WithParamInterface<Beam> {};
 
 TEST_P(BeamLengthTest, ReachesTheFirstObstacleOr25) {
@@ -65,6 +67,8 @@ struct SideBeam {
     float parentX;
     float length;
 };
+
+void PrintTo(const SideBeam& c, std::ostream* os) { *os << c.name; }
 
 class ColliderLaserTest : public EnemyScene, public ::testing::WithParamInterface<SideBeam> {};
 

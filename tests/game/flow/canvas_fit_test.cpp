@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_scaler.h"
+#include "tests/case_name.h"
 
 namespace carom {
 namespace {
@@ -16,6 +17,8 @@ struct RoundCase {
     int digits;
     float expected;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value << " to " << c.digits << " digits"; }
 
 class CanvasFitRound : public ::testing::TestWithParam<RoundCase> {};
 
@@ -32,12 +35,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{-0.5f, 0, 0.0f},     // to the even 0 (a negative zero compares equal)
                       RoundCase{2.5f, 0, 2.0f}, RoundCase{3.5f, 0, 4.0f}, RoundCase{-1.5f, 0, -2.0f},
                       RoundCase{-2.6f, 0, -3.0f}, RoundCase{1.25f, 1, 1.2f},
-                      RoundCase{1080.0f / 2340.0f, 2, 0.46f}, RoundCase{1536.0f / 2048.0f, 2, 0.75f}));
+                      RoundCase{1080.0f / 2340.0f, 2, 0.46f}, RoundCase{1536.0f / 2048.0f, 2, 0.75f}),
+    [](const ::testing::TestParamInfo<RoundCase>& p) {
+        return test::caseNumber(p.param.value) + "_to_" + std::to_string(p.param.digits) + "_digits";
+    });
 
 struct ScreenCase {
     int width, height;
     float expected;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
 
 class CanvasFitMatch : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -51,7 +59,10 @@ TEST_P(CanvasFitMatch, FollowsTheScreensShape) {
 INSTANTIATE_TEST_SUITE_P(CanvasFit, CanvasFitMatch,
                          ::testing::Values(ScreenCase{1080, 2340, 0}, ScreenCase{1536, 2048, 1},
                                            ScreenCase{1080, 1920, 0.3f}, ScreenCase{720, 1280, 0.3f},
-                                           ScreenCase{1000, 1000, 1}));
+                                           ScreenCase{1000, 1000, 1}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
 
 TEST(CanvasFit, TheComponentRefitsAfterEveryResizeAndKeepsTheDataMatchFor916) {
     Screen::setSize(1080, 1920);

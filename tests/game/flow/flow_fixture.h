@@ -93,7 +93,12 @@ protected:
     void seconds(float s) { ticks(static_cast<int>(s * 60.0f + 0.5f)); }
 
     Entity& fade() { return *screen->fadeScreen.get(); }
-    std::string text(EntityHandle h) { return h.get()->getComponent<Text>()->text; }
+    // The words an entity's text shows; empty when it is gone or has no text.
+    std::string text(EntityHandle h) {
+        Entity* e = h.get();
+        Text* t = e ? e->getComponent<Text>() : nullptr;
+        return t ? t->text : std::string{};
+    }
     LevelPlayer* level() { return MainHomeController::currentLevel(); }
 
     std::unique_ptr<Store> store = Store::openInMemory();

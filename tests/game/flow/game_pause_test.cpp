@@ -123,7 +123,8 @@ TEST_P(PauseMoment, TheRecordedWinStillHappens) {
 }
 
 // Ticks from the screen's start: the bullet in flight, the enemy dying, the win's delay.
-INSTANTIATE_TEST_SUITE_P(AfterTheShot, PauseMoment, ::testing::Values(84, 90, 100, 125));
+INSTANTIATE_TEST_SUITE_P(AfterTheShot, PauseMoment, ::testing::Values(84, 90, 100, 125),
+                         [](const ::testing::TestParamInfo<int>& p) { return "tick_" + std::to_string(p.param); });
 
 // A rewarded video stops the game's time while it shows, a pause of the application under it
 // included; closing it gives the time back, and the refilled gun fires a shot that flies.

@@ -7,6 +7,7 @@
 #include "game/menus/rate_controller.h"
 #include "game/save/data_manager.h"
 #include "tests/game/flow/game_screen.h"
+#include "tests/case_name.h"
 
 namespace carom {
 namespace {
@@ -108,7 +109,8 @@ TEST_P(DamagedStore, AStoredLevelOutsideTheSetIsMendedWhenRead) {
     EXPECT_EQ(linesWith(game.log, "is not a level here"), 2u) << "mended once: the second start reads a good level";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DamagedStore, ::testing::Values(-7, 0, 99));
+INSTANTIATE_TEST_SUITE_P(Levels, DamagedStore, ::testing::Values(-7, 0, 99),
+                         [](const ::testing::TestParamInfo<int>& p) { return "level_" + test::caseNumber(p.param); });
 
 }  // namespace
 }  // namespace carom

@@ -20,6 +20,8 @@ struct RatingCase {
     const char* title;
 };
 
+void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.gunShots << " bullets and " << c.bazookaShots << " rockets fired"; }
+
 class StarTable : public ::testing::TestWithParam<RatingCase> {};
 
 // Three enemies: the gun shots beyond three and the bazooka shots decide.
@@ -42,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, StarTable,
                                            RatingCase{3, 2, 2, 0.7f, "Awesome!"},
                                            RatingCase{3, 3, 1, 0.35f, "So good!"},
                                            RatingCase{3, 4, 1, 0.35f, "So good!"},
-                                           RatingCase{3, 5, 0, 0.0f, "Complete!"}));
+                                           RatingCase{3, 5, 0, 0.0f, "Complete!"}),
+                         [](const ::testing::TestParamInfo<RatingCase>& p) {
+                             return std::to_string(p.param.gunShots) + "_bullets_" +
+                                    std::to_string(p.param.bazookaShots) + "_rockets";
+                         });
 
 class LevelRulesTest : public test::FlowTest {
 protected:
@@ -172,7 +178,10 @@ TEST_P(BazookaRefillTest, AnEmptyBazookaOffersAVideoOnlyWhenTheLevelGivesRockets
     EXPECT_EQ(lv.countBulletBazooka, rockets);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rockets, BazookaRefillTest, ::testing::Values(0, 2));
+INSTANTIATE_TEST_SUITE_P(Rockets, BazookaRefillTest, ::testing::Values(0, 2),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::to_string(p.param) + "_rockets_in_the_level";
+                         });
 
 }  // namespace
 }  // namespace carom

@@ -53,6 +53,8 @@ struct RingCase {
     std::vector<std::string> readings;
 };
 
+void PrintTo(const RingCase& c, std::ostream* os) { *os << c.enemies << " enemies"; }
+
 class RingTest : public test::FlowTest, public ::testing::WithParamInterface<RingCase> {};
 
 TEST_P(RingTest, ReadsTheShareOfEnemiesKilled) {
@@ -71,7 +73,10 @@ TEST_P(RingTest, ReadsTheShareOfEnemiesKilled) {
 
 INSTANTIATE_TEST_SUITE_P(Enemies, RingTest,
                          ::testing::Values(RingCase{4, {"25%", "50%", "75%", "100%"}},
-                                           RingCase{3, {"33%", "67%", "100%"}}));
+                                           RingCase{3, {"33%", "67%", "100%"}}),
+                         [](const ::testing::TestParamInfo<RingCase>& p) {
+                             return std::to_string(p.param.enemies) + "_enemies";
+                         });
 
 TEST_F(ScreenTest, ReplayingTheInterfaceClearsTheLevelsLooks) {
     screen->isDie = screen->isLose = screen->isMove = true;

@@ -30,6 +30,8 @@ struct PopupPress {
     bool staysOpen;
 };
 
+void PrintTo(const PopupPress& c, std::ostream* os) { *os << c.control; }
+
 class SettingsPress : public ::testing::TestWithParam<PopupPress> {};
 
 // The settings popup stands over the level: its controls act on the popup alone.
@@ -51,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Controls, SettingsPress,
                                            PopupPress{paths::kPopupClose, false},
                                            PopupPress{"MainHome/PopupCanvas/SettingPopup/Card/Title", true},
                                            // The popup's backdrop over the heads-up display.
-                                           PopupPress{paths::kGun, true}, PopupPress{paths::kMenu, true}));
+                                           PopupPress{paths::kGun, true}, PopupPress{paths::kMenu, true}),
+                         [](const ::testing::TestParamInfo<PopupPress>& p) {
+                             const std::string control = p.param.control;
+                             return control.substr(control.rfind('/') + 1);
+                         });
 
 // An interstitial's close takes the ad away and nothing else: not the settings button under it,
 // not the menu, not a shot.

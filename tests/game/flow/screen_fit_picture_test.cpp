@@ -32,6 +32,8 @@ struct Shot {
     Vec2 spare[2];
 };
 
+void PrintTo(const Shot& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+
 class ScreenFitPicture : public ::testing::TestWithParam<Shot> {
 protected:
     test::GameScreen game;

@@ -11,7 +11,7 @@ using test::GameScreen;
 namespace paths = test::paths;
 using namespace test::level1;
 
-constexpr const char* kSelect = "MainHome/Canvas/containerSelect";
+constexpr const char* kSelectControl = "MainHome/Canvas/containerSelect";
 
 class ScreenKeysTest : public ::testing::Test {
 protected:
@@ -114,10 +114,10 @@ TEST_F(ScreenKeysTest, OnTheLosePopupSpaceRetriesAndEscapeDoesNothing) {
 TEST_F(ScreenKeysTest, EscapeLeavesTheSelectScreen) {
     game.tap("MainHome/Canvas/panel_Top/Levels");
     game.seconds(1.0f);
-    ASSERT_TRUE(game.shown(kSelect));
+    ASSERT_TRUE(game.shown(kSelectControl));
     press(Key::Escape);
     game.seconds(1.0f);
-    EXPECT_FALSE(game.shown(kSelect));
+    EXPECT_FALSE(game.shown(kSelectControl));
     EXPECT_FALSE(game.screen().menuOpen()) << "the menu behind it stays shut";
 }
 

@@ -16,7 +16,7 @@ namespace carom::test {
 namespace {
 
 // Right of the turret, a little below its pivot.
-constexpr Vec2 kAim{3, -3.5f};
+constexpr Vec2 kTurretAim{3, -3.5f};
 
 // The player scene with the arm's rig switched off and a turret beside the player, its parts
 // chosen by the level as the turret level chooses them.
@@ -51,20 +51,20 @@ protected:
 TEST_F(TurretTest, TheTurretIsTheRigThatAnswersAndItTurnsItselfTowardsThePointer) {
     EXPECT_EQ(AimRig::instance, turret);
     openGates();
-    press(kAim);
+    press(kTurretAim);
     EXPECT_TRUE(gunPart("Laser").activeSelf());
-    drag(kAim);
+    drag(kTurretAim);
     const Vec2 down = -turret->transform().up();
-    const Vec2 towards = (kAim - turret->transform().position().xy()).normalized();
+    const Vec2 towards = (kTurretAim - turret->transform().position().xy()).normalized();
     EXPECT_NEAR(dot(down, towards), 1, 1e-4f);
 }
 
 TEST_F(TurretTest, AGunShellFacesTheAimPointAndIsChargedToTheGun) {
     openGates();
-    press(kAim);
-    drag(kAim);
+    press(kTurretAim);
+    drag(kTurretAim);
     const Vec2 aim = gunPart("PosTarget").transform().position().xy();
-    release(kAim);
+    release(kTurretAim);
     ASSERT_EQ(projectiles(), 1);
     Entity& shell = *bullets->children().back();
     EXPECT_EQ(shell.name(), "GunShell");
@@ -80,7 +80,7 @@ TEST_F(TurretTest, AGunShellFacesTheAimPointAndIsChargedToTheGun) {
 TEST_F(TurretTest, ABazookaShotIsChargedToTheBazookaAndTheGunIsChosenASecondLater) {
     openGates();
     level->OnBazooka();
-    shoot(kAim);
+    shoot(kTurretAim);
     ASSERT_EQ(projectiles(), 1);
     EXPECT_EQ(bullets->children().back()->name(), "BazookaShell");
     EXPECT_EQ(level->countBulletBazooka, 1);
@@ -101,7 +101,7 @@ TEST_F(TurretTest, WithNoRocketLeftTheBazookaFiresNothingThoughGunShotsRemain) {
     openGates();
     level->countBulletBazooka = 0;
     level->OnBazooka();
-    shoot(kAim);
+    shoot(kTurretAim);
     EXPECT_EQ(projectiles(), 0);
     EXPECT_EQ(level->countBullet, 5);
     EXPECT_FALSE(level->isGun);
@@ -118,7 +118,7 @@ TEST_F(TurretTest, NoShotWhileThePlayerIsDeadWalkingOrHeldByAMoveButton) {
         SCOPED_TRACE(c.what);
         openGates();
         *c.flag = true;
-        shoot(kAim);
+        shoot(kTurretAim);
         EXPECT_FALSE(gunPart("Laser").activeSelf());
         EXPECT_FALSE(turret->isTest);
         EXPECT_EQ(projectiles(), 0);
@@ -132,8 +132,8 @@ TEST_F(TurretTest, NoShotWhileThePlayerIsDeadWalkingOrHeldByAMoveButton) {
 TEST_F(TurretTest, InTheSecondAfterABazookaShotOneReleaseFiresOneShellAndAPickStaysPicked) {
     openGates();
     level->OnBazooka();
-    shoot(kAim);
-    shoot(kAim);
+    shoot(kTurretAim);
+    shoot(kTurretAim);
     ASSERT_EQ(projectiles(), 2);
     EXPECT_EQ(bullets->children().back()->name(), "GunShell");
     EXPECT_EQ(level->countBulletBazooka, 1);
@@ -149,10 +149,10 @@ TEST_F(TurretTest, AGrenadeTheTurretThrowsGlidesToTheTurretsGrenadeAimPoint) {
     turret->grenade = {"Prefabs/Grenade"};
     openGates();
     level->OnGrenade();
-    press(kAim);
-    drag(kAim);
+    press(kTurretAim);
+    drag(kTurretAim);
     const Vec3 aim = gunPart("PosTargetGrenade").transform().position();
-    release(kAim);
+    release(kTurretAim);
     ASSERT_EQ(projectiles(), 1);
     Entity& thrown = *bullets->children().back();
     run(1);

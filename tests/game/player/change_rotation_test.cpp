@@ -26,8 +26,8 @@ constexpr Vec2 kAim{2, 1};
 
 class AimTest : public PlayerScene {
 protected:
-    std::string gun(const char* part = "") const { return std::string(kWeapon) + "/Gun" + part; }
-    std::string bazooka(const char* part = "") const { return std::string(kWeapon) + "/Bazooka" + part; }
+    std::string gun(const char* part = "") const { return kWeapon + "/Gun" + part; }
+    std::string bazooka(const char* part = "") const { return kWeapon + "/Bazooka" + part; }
     bool gunSightShown() const { return at(gun("/LaserGun")).activeSelf(); }
 
     void shoot(Vec2 aim) {
@@ -126,9 +126,9 @@ TEST_F(AimTest, AMuzzleInsideAWallFiresNothingButTheSameReleaseStillThrowsAGrena
     openGates();
     press(kAim);
     drag(kAim);
-    block("Wall", "wall", worldOf(std::string(kWeapon) + "/GunMuzzle"), {0.3f, 0.3f});
+    block("Wall", "wall", worldOf(kWeapon + "/GunMuzzle"), {0.3f, 0.3f});
     run(2);
-    ASSERT_TRUE(part<ColliderHeadBullet>(at(std::string(kWeapon) + "/GunMuzzle")).isHitWall);
+    ASSERT_TRUE(part<ColliderHeadBullet>(at(kWeapon + "/GunMuzzle")).isHitWall);
     heardSound();
     log.clear();
     release(kAim);
@@ -215,7 +215,7 @@ TEST_F(AimTest, AGrenadeUsesTheLastGunShotAndTheGunIsBackASecondLater) {
     level->countBullet = 1;
     level->OnGrenade();
     press(kAim);
-    EXPECT_TRUE(at(std::string(kWeapon) + "/LaserGrenade").activeSelf());
+    EXPECT_TRUE(at(kWeapon + "/LaserGrenade").activeSelf());
     EXPECT_FALSE(gunSightShown());
     drag(kAim);
     release(kAim);
@@ -223,7 +223,7 @@ TEST_F(AimTest, AGrenadeUsesTheLastGunShotAndTheGunIsBackASecondLater) {
     ASSERT_EQ(projectiles(), 1);
     EXPECT_EQ(level->countBullet, 0);
     EXPECT_EQ(level->countBulletStar, 1);
-    EXPECT_FALSE(at(std::string(kWeapon) + "/Grenade").activeSelf());
+    EXPECT_FALSE(at(kWeapon + "/Grenade").activeSelf());
     EXPECT_TRUE(level->isGun);
     EXPECT_TRUE(level->isGrenade);
     run(58);
@@ -313,7 +313,7 @@ TEST_F(AimTest, AGrenadeWithoutATemplateIsNotThrownAndCostsNothing) {
     EXPECT_EQ(projectiles(), 0);
     EXPECT_EQ(level->countBullet, 5);
     EXPECT_TRUE(level->isGrenade);
-    EXPECT_FALSE(at(std::string(kWeapon) + "/LaserGrenade").activeSelf());
+    EXPECT_FALSE(at(kWeapon + "/LaserGrenade").activeSelf());
 }
 
 TEST_F(AimTest, FacingLeftTheArmTurnsTenDegreesFurtherAndStillFiresAtThePointer) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/case_name.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -167,7 +169,8 @@ TEST_P(GrenadeRestTest, AnAimPointOnTheHorizontalAxisIsReachedAndRestedAt) {
     EXPECT_EQ(linesOf("tessTrigger"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, GrenadeRestTest, ::testing::Values(0.0f, 0.03f, -0.0001f));
+INSTANTIATE_TEST_SUITE_P(Heights, GrenadeRestTest, ::testing::Values(0.0f, 0.03f, -0.0001f),
+                         [](const auto& c) { return "y_" + test::caseNumber(c.param); });
 
 TEST_F(GrenadeTest, AnAimPointAtItsOwnHeightIsReachedBeforeItTurnsBack) {
     Grenade& g = spawnGrenade({1, 2});

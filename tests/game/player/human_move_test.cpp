@@ -26,7 +26,7 @@ protected:
     int lines(const std::string& text) const {
         return static_cast<int>(std::count(log.lines().begin(), log.lines().end(), text));
     }
-    std::string gun() const { return std::string(kWeapon) + "/Gun"; }
+    std::string gun() const { return kWeapon + "/Gun"; }
 };
 
 // ---- death ----
@@ -38,7 +38,7 @@ TEST_P(DeathTest, TheCharacterCollapsesDropsItsWeaponsAndStartsTheLoseRoadOnce) 
     SoundManager::instance->die = {"Audio/die"};
     run(10);
     EntityHandle gunEntity = at(gun()).handle(),
-                 bazookaEntity = at(std::string(kWeapon) + "/Bazooka").handle();
+                 bazookaEntity = at(kWeapon + "/Bazooka").handle();
     EntityHandle gunSight = at(gun() + "/LaserGun").handle();
     heardSound();
     log.clear();
@@ -89,7 +89,8 @@ TEST_P(DeathTest, TheCharacterCollapsesDropsItsWeaponsAndStartsTheLoseRoadOnce) 
     EXPECT_FALSE(heardSound());
 }
 
-INSTANTIATE_TEST_SUITE_P(Deadly, DeathTest, ::testing::Values("bulletEnemy", "eTNT", "boxDie"));
+INSTANTIATE_TEST_SUITE_P(Deadly, DeathTest, ::testing::Values("bulletEnemy", "eTNT", "boxDie"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 TEST_F(CharacterTest, DyingWhileWalkingStopsTheWalkAtOnce) {
     run(10);
@@ -142,6 +143,8 @@ struct ObstacleCase {
     bool thenRight;   // the next move button
     bool walks;       // whether that button makes it walk
 };
+
+void PrintTo(const ObstacleCase& c, std::ostream* os) { *os << c.name; }
 
 class ObstacleTest : public CharacterTest, public ::testing::WithParamInterface<ObstacleCase> {};
 

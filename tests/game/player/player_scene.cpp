@@ -34,9 +34,9 @@ void PlayerScene::SetUp() {
     man = &part<HumanMove>(*player);
     rig = &part<ChangeRotation>(*player);
     level->Human = player->handle();
-    level->Gun = at(std::string(kWeapon) + "/Gun").handle();
-    level->Bazooka = at(std::string(kWeapon) + "/Bazooka").handle();
-    level->Grenade = at(std::string(kWeapon) + "/Grenade").handle();
+    level->Gun = at(kWeapon + "/Gun").handle();
+    level->Bazooka = at(kWeapon + "/Bazooka").handle();
+    level->Grenade = at(kWeapon + "/Grenade").handle();
 }
 
 void PlayerScene::pointer(PointerAction action, Vec2 world) {

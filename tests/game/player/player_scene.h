@@ -38,7 +38,7 @@ protected:
     // How many projectiles the level's holder holds.
     int projectiles() const;
 
-    static constexpr const char* kWeapon = "ShoulderR/PivotR/Weapon";
+    static inline const std::string kWeapon{"ShoulderR/PivotR/Weapon"};
     static constexpr Vec2 kStand{-2, -3.68f};
 
     Entity* levelRoot = nullptr;

@@ -94,7 +94,7 @@ TEST_F(SightOnEnemyTest, TheSightEndsAtThePistolWithoutABounceAndTheShotEndsTher
     drag(aim);
     run(1);
 
-    const LineRenderer& sight = part<LineRenderer>(at(std::string(kWeapon) + "/Gun/LaserGun"));
+    const LineRenderer& sight = part<LineRenderer>(at(kWeapon + "/Gun/LaserGun"));
     ASSERT_EQ(sight.positionCount(), 2) << "no ricochet drawn off the enemy";
     const Vec2 end = sight.positions[1].xy();
     const Vec2 arm = e.WeaponR->parent()->transform().position().xy();

@@ -48,6 +48,8 @@ struct ClampCase {
     float expected;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
 class CenterOnItemClamp : public CenterOnItemTest, public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(CenterOnItemClamp, KeepsTheLastItemWithinTheListUnlessUnrestricted) {
