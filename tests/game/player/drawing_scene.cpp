@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ads/bridge.h"
+#include "tests/game/player/child_path.h"
 
 namespace carom::test {
 
@@ -49,14 +50,7 @@ Vec2 DrawingScene::middleOf(const std::string& path) const {
 }
 
 Entity& DrawingScene::at(const std::string& path) const {
-    Entity* e = root;
-    std::size_t begin = 0;
-    while (e && begin <= path.size()) {
-        std::size_t end = path.find('/', begin);
-        if (end == std::string::npos) end = path.size();
-        e = e->findChild(path.substr(begin, end - begin));
-        begin = end + 1;
-    }
+    Entity* e = childAt(root, path);
     if (!e) throw std::runtime_error("the scene has no " + path);
     return *e;
 }

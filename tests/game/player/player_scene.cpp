@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "tests/game/player/child_path.h"
 
 namespace carom::test {
 
@@ -55,14 +56,7 @@ MainHomeScene& PlayerScene::addScreen() {
 }
 
 Entity& PlayerScene::at(const std::string& path) const {
-    Entity* e = player;
-    std::size_t begin = 0;
-    while (e && begin <= path.size()) {
-        std::size_t end = path.find('/', begin);
-        if (end == std::string::npos) end = path.size();
-        e = e->findChild(path.substr(begin, end - begin));
-        begin = end + 1;
-    }
+    Entity* e = childAt(player, path);
     if (!e) throw std::runtime_error("the player has no " + path);
     return *e;
 }
