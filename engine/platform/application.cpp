@@ -53,6 +53,10 @@ void askFor(const RendererPlan& plan) {
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, plan.driver.c_str(),
                                 plan.forced ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // On Mesa's llvmpipe a frame is a few small texture uploads and copies, cheaper on the calling
+    // thread than handed to its pool of rasteriser threads (about a third of a frame's time here);
+    // other drivers do not read the variable, and a player's own setting wins.
+    setenv("LP_NUM_THREADS", "1", 0);
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (driver && SDL_strcasecmp(driver, "software") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
