@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/physics/capsule_collider.h"
-#include "game/enemies/any_tag.h"
+#include "game/util/any_tag.h"
 #include "game/objects/spawn_effect.h"
 #include "game/util/task_util.h"
 

@@ -12,7 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_system.h"
 #include "game/audio/sound_manager.h"
-#include "game/enemies/any_tag.h"
+#include "game/util/any_tag.h"
 #include "game/enemies/bullet_enemy.h"
 #include "game/enemies/laser_mask.h"
 #include "game/flow/level_player.h"

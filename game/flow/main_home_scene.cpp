@@ -93,13 +93,11 @@ bool MainHomeScene::playBlocked() const {
 }
 
 WinPopup* MainHomeScene::winPopup() const {
-    Entity* e = popUpWin.get();
-    return e ? e->getComponent<WinPopup>() : nullptr;
+    return popUpWin.component<WinPopup>();
 }
 
 LosePopup* MainHomeScene::losePopup() const {
-    Entity* e = popUpLose.get();
-    return e ? e->getComponent<LosePopup>() : nullptr;
+    return popUpLose.component<LosePopup>();
 }
 
 bool MainHomeScene::moveBehindFade(Callback<> atCover) {

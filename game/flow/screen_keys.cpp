@@ -31,7 +31,7 @@ bool ScreenKeys::reachable(EntityHandle control) {
 void ScreenKeys::pressFirstReachable(const std::vector<EntityHandle>& controls) {
     for (EntityHandle control : controls) {
         if (!reachable(control)) continue;
-        if (Button* button = control.get()->getComponent<Button>(); button && button->usable()) {
+        if (Button* button = control.component<Button>(); button && button->usable()) {
             button->pointerClick();
             return;
         }

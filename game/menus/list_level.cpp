@@ -49,8 +49,7 @@ void ListLevel::onStart() {
 }
 
 RecycledList* ListLevel::list() const {
-    Entity* e = scroller.get();
-    return e ? e->getComponent<RecycledList>() : nullptr;
+    return scroller.component<RecycledList>();
 }
 
 void ListLevel::feedList() {

@@ -28,12 +28,12 @@ void scaleCard(EntityHandle card, float from, float to, float seconds, Ease ease
 }  // namespace
 
 void openPopup(EntityHandle popup, EntityHandle card, float fadeSeconds, Callback<> shown) {
-    Entity* e = popup.get();
-    CanvasGroup* group = e ? e->getComponent<CanvasGroup>() : nullptr;
+    CanvasGroup* group = popup.component<CanvasGroup>();
     if (!group) return;
-    e->setActive(true);
+    Entity& e = group->entity();
+    e.setActive(true);
     scaleCard(card, kCardStartScale, 1.0f, kCardGrowSeconds, Ease::OutBack);
-    fadeGroup(e->scene().system<TweenSystem>(), *group, 1.0f, fadeSeconds).onComplete([shown] { shown(); });
+    fadeGroup(e.scene().system<TweenSystem>(), *group, 1.0f, fadeSeconds).onComplete([shown] { shown(); });
 }
 
 void leavePopup(EntityHandle card) { scaleCard(card, 1.0f, kCardLeftScale, kCardShrinkSeconds, Ease::InBack); }

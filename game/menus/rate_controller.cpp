@@ -72,7 +72,7 @@ bool RateController::CheckRateStatus() {
 }
 
 RatePopup* RateController::popup() {
-    if (Entity* built = ratePopup.get()) return built->getComponent<RatePopup>();
+    if (RatePopup* built = ratePopup.component<RatePopup>()) return built;
     Assets* assets = Assets::current();
     Entity* root = assets && !popupTemplate.empty()
                        ? assets->instantiate(scene(), popupTemplate.path, &entity())

@@ -11,8 +11,7 @@
 namespace carom {
 
 void WinPopup::ResetFill() {
-    Entity* e = imFillAmount.get();
-    if (Image* bar = e ? e->getComponent<Image>() : nullptr) {
+    if (Image* bar = imFillAmount.component<Image>()) {
         scene().system<TweenSystem>().killTarget(bar);
         bar->fillAmount = 0;
     }
@@ -21,8 +20,7 @@ void WinPopup::ResetFill() {
 void WinPopup::Open(float fadeSeconds, Callback<> shown) { openPopup(entity().handle(), card, fadeSeconds, shown); }
 
 void WinPopup::FillStars(float amount, float seconds) {
-    Entity* e = imFillAmount.get();
-    if (Image* bar = e ? e->getComponent<Image>() : nullptr) fillImage(scene().system<TweenSystem>(), *bar, amount, seconds).from(0.0f);
+    if (Image* bar = imFillAmount.component<Image>()) fillImage(scene().system<TweenSystem>(), *bar, amount, seconds).from(0.0f);
 }
 
 void WinPopup::Leave() { leavePopup(card); }

@@ -1,13 +1,14 @@
 #include "game/objects/box_wire.h"
 
 #include "engine/core/entity.h"
+#include "game/util/widgets.h"
 
 namespace carom {
 
 void BoxWire::onContactBegin(const Contact& contact) {
     Entity* other = contact.other.get();
     if (!other || !other->compareTag("bullet")) return;
-    if (Entity* w = wire.get()) w->setActive(false);
+    setShown(wire, false);
 }
 
 }  // namespace carom

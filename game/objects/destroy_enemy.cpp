@@ -2,7 +2,7 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
-#include "game/enemies/any_tag.h"
+#include "game/util/any_tag.h"
 #include "game/enemies/parent_enemy.h"
 #include "game/player/human_move.h"
 

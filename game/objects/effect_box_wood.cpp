@@ -3,6 +3,7 @@
 #include "engine/core/entity.h"
 #include "game/objects/breakable.h"
 #include "game/util/task_util.h"
+#include "game/util/widgets.h"
 
 namespace carom {
 namespace {
@@ -21,8 +22,7 @@ void EffectBoxWood::onContactBegin(const Contact& contact) {
 
 void EffectBoxWood::breakByBullet() {
     playThroughSoundManager(breakSound);
-    if (isWire)
-        if (Entity* w = wires.get()) w->setActive(false);
+    if (isWire) setShown(wires, false);
     breakProp(*this, kDebris, transform().position(), true);
 }
 

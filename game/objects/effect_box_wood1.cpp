@@ -4,6 +4,7 @@
 #include "game/audio/music_manager.h"
 #include "game/objects/breakable.h"
 #include "game/util/task_util.h"
+#include "game/util/widgets.h"
 
 namespace carom {
 namespace {
@@ -17,8 +18,7 @@ void EffectBoxWood1::onContactBegin(const Contact& contact) {
     if (other->compareTag("bullet")) {
         if (MusicManager* music = MusicManager::Instance(); music && !breakSound.empty())
             music->PlayAudioEffect(breakSound);
-        if (isWire)
-            if (Entity* w = wires.get()) w->setActive(false);
+        if (isWire) setShown(wires, false);
         breakLater();
     }
     if (other->compareTag("tnt") && isTNT) breakLater();

@@ -1,7 +1,7 @@
 #include "game/objects/impact_sounds.h"
 
 #include "engine/core/entity.h"
-#include "game/enemies/any_tag.h"
+#include "game/util/any_tag.h"
 #include "game/objects/breakable.h"
 
 namespace carom {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/entity.h"
-#include "game/enemies/any_tag.h"
+#include "game/util/any_tag.h"
 #include "game/flow/main_home_scene.h"
 #include "game/objects/max_collision.h"
 #include "game/objects/set_off_crate.h"

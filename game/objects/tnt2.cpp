@@ -1,7 +1,7 @@
 #include "game/objects/tnt2.h"
 
 #include "engine/core/entity.h"
-#include "game/enemies/any_tag.h"
+#include "game/util/any_tag.h"
 #include "game/objects/set_off_crate.h"
 
 namespace carom {

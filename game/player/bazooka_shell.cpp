@@ -3,7 +3,7 @@
 #include "engine/core/contact.h"
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
-#include "game/enemies/any_tag.h"
+#include "game/util/any_tag.h"
 #include "game/objects/spawn_effect.h"
 #include "game/player/aim_rig.h"
 
