@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/store/store_path.h"
+#include "game/flow/level_catalog.h"
 #include "game/flow/level_player.h"
 #include "game/player/change_rotation.h"
 #include "tools/level_run.h"
@@ -44,7 +45,7 @@ std::optional<LevelFacts> readFacts(Assets& assets, int level) {
     Assets* previous = Assets::current();
     Assets::setCurrent(&assets);
     std::optional<LevelFacts> facts;
-    if (auto t = assets.load("Levels/Level_" + std::to_string(level))) {
+    if (auto t = assets.load(LevelCatalog::pathOf(level))) {
         Scene scratch;
         std::vector<std::string> errors;
         const Entity* top = buildTemplate(scratch, *t, nullptr, false, errors).root;
@@ -217,7 +218,7 @@ std::vector<std::shared_ptr<const Template>> warmUp(Assets& assets, int level) {
     Assets::setCurrent(&assets);
     std::vector<std::shared_ptr<const Template>> held;
     for (const std::string& path : assets.templatePaths())
-        if (path.rfind("Levels/", 0) != 0 || path == "Levels/Level_" + std::to_string(level))
+        if (path.rfind("Levels/", 0) != 0 || path == LevelCatalog::pathOf(level))
             held.push_back(assets.load(path));
     ClipLibrary::shared().useCache(defaultCacheFolder());
     for (const std::string& path : ClipLibrary::definitionPaths(assets.root())) ClipLibrary::shared().get(path);
@@ -231,7 +232,7 @@ std::optional<SolveReport> searchLevel(Assets& assets, const SolveOptions& o, st
                                        std::ostream& progress) {
     const std::optional<LevelFacts> facts = readFacts(assets, o.level);
     if (!facts) {
-        out << "level " << o.level << ": Levels/Level_" << o.level << " is missing or broken\n";
+        out << "level " << o.level << ": " << LevelCatalog::pathOf(o.level) << " is missing or broken\n";
         return std::nullopt;
     }
     const int jobs = o.jobs > 0 ? o.jobs : coreCount();
