@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 
 namespace carom::soak {
 
@@ -18,7 +17,7 @@ struct ScreenControl {
     bool overlay = false;
 };
 
-inline constexpr std::array<ScreenControl, 32> kScreenControls{{
+inline constexpr ScreenControl kScreenControls[] = {
     {"MainHome/Canvas/panel_Top/Menu", false, false},
     {kHudReplay, false, false},
     {"MainHome/Canvas/panel_Top/SkipLevel", false, false},
@@ -51,6 +50,6 @@ inline constexpr std::array<ScreenControl, 32> kScreenControls{{
     {"MainHome/PopupCanvas/RateController/RatePopup/Card/Stars/im5", false, true},
     {"MainHome/PopupCanvas/RateController/RatePopup/Card/Rate", false, true},
     {"MainHome/PopupCanvas/RateController/RatePopup/Card/Close", false, true},
-}};
+};
 
 }  // namespace carom::soak
