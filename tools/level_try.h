@@ -37,8 +37,8 @@ struct TryResult {
 
 // Plays `plan` on `level` headless from a fresh start, until the level is decided, or everything
 // has come to rest a second after the last shot (no projectile left, no grenade gliding or with
-// its fuse burning, no enemy dying, no body moving), or `afterLastShot` ticks after it. `lines`, when given, receives the plan's input as
-// the lines of a replay file.
+// its fuse burning, no enemy dying, no body moving), or `afterLastShot` ticks after it. `lines`,
+// when given, receives the plan's input as the lines of a replay file.
 TryResult playPlan(Assets& assets, int level, const Plan& plan, int afterLastShot = 420,
                    std::vector<std::string>* lines = nullptr);
 

@@ -151,7 +151,8 @@ void PlanDriver::queueStep(LevelRun& run, const Step& step) {
             const float a = shot.angle * kDegToRad;
             const Vec2 d{std::cos(a), std::sin(a)};
             // Near the screen's edge the whole drag is shortened alike, so the finger stays on it.
-            const float shorten = std::clamp(roomOnScreen(run.scene(), at, d, shot.reach) / shot.reach, kShortestDrag, 1.0f);
+            const float room = roomOnScreen(run.scene(), at, d, shot.reach);
+            const float shorten = std::clamp(room / shot.reach, kShortestDrag, 1.0f);
             const Vec2 to = at + d * (step.share * shot.reach * shorten);
             const char* action = step.kind == Kind::AimDown ? "down " : step.kind == Kind::AimUp ? "up " : "move ";
             line = tick + action + point(to.x, to.y) + " world";

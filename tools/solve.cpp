@@ -118,8 +118,8 @@ std::vector<TryResult> playAll(Assets& assets, int level,
     return results;
 }
 
-// The aims of each standing place, weapon, wait and (for the grenade) reach; a walk that leaves the player where another
-// one did, or dead, is dropped.
+// The aims of each standing place, weapon, wait and (for the grenade) reach; a walk that leaves the
+// player where another one did, or dead, is dropped.
 std::vector<AimGroup> aimGroups(Assets& assets, const SolveOptions& o, const std::vector<Weapon>& weapons, int jobs) {
     const std::vector<int> walks = walksToTry(o.positions);
     std::vector<Plan> probes;
@@ -147,9 +147,10 @@ std::vector<AimGroup> aimGroups(Assets& assets, const SolveOptions& o, const std
         places.push_back(x);
         for (Weapon w : weapons)
             for (float wait : o.waits)
-                for (float reach : w == Weapon::Grenade ? o.reaches : std::vector<float>{kAimReach})
-                    groups.push_back({walks[i], w, earliestFire(walks[i], w) + static_cast<int>(std::lround(wait * 60)),
-                                      x, reach});
+                for (float reach : w == Weapon::Grenade ? o.reaches : std::vector<float>{kAimReach}) {
+                    const int fireAt = earliestFire(walks[i], w) + static_cast<int>(std::lround(wait * 60));
+                    groups.push_back({walks[i], w, fireAt, x, reach});
+                }
     }
     return groups;
 }

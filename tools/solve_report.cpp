@@ -181,7 +181,8 @@ void SolveReport::print(std::ostream& out) const {
 
 // " (12 of them grenade throws)" when grenade throws were tried.
 std::string SolveReport::throwsAmongWins() const {
-    const bool thrown = std::any_of(groups_.begin(), groups_.end(), [](const AimGroup& g) { return g.weapon == Weapon::Grenade; });
+    const bool thrown =
+        std::any_of(groups_.begin(), groups_.end(), [](const AimGroup& g) { return g.weapon == Weapon::Grenade; });
     return thrown ? " (" + std::to_string(winningThrows()) + " of them grenade throws)" : "";
 }
 

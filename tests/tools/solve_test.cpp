@@ -157,7 +157,8 @@ TEST_F(Solve, TriesEveryThrowAtEachReachAndWait) {
         int winning;
     };
     const int first = earliestFire(0, Weapon::Grenade);
-    const std::vector<Expected> expected{{1.5f, first, 0}, {3.0f, first, 5}, {1.5f, first + 30, 0}, {3.0f, first + 30, 5}};
+    const std::vector<Expected> expected{
+        {1.5f, first, 0}, {3.0f, first, 5}, {1.5f, first + 30, 0}, {3.0f, first + 30, 5}};
     ASSERT_EQ(report.groups().size(), expected.size());
     std::vector<int> wonAt;
     for (std::size_t g = 0; g < expected.size(); ++g) {

@@ -66,7 +66,9 @@ protected:
         EXPECT_TRUE(game.shown(kLevelSelect));
         EXPECT_TRUE(game.shown(paths::kWinReplay));
         // Replay and the level-select control stand side by side in the middle of the card.
-        const UiBox card = boxOf(game, kCard), replay = boxOf(game, paths::kWinReplay), select = boxOf(game, kLevelSelect);
+        const UiBox card = boxOf(game, kCard);
+        const UiBox replay = boxOf(game, paths::kWinReplay);
+        const UiBox select = boxOf(game, kLevelSelect);
         EXPECT_LT(replay.max.x, select.min.x);
         EXPECT_NEAR((replay.min.x + select.max.x) / 2, card.center().x, 1.0f);
     }
