@@ -59,8 +59,12 @@ void MainHomeScene::OnCheckRate() {
 }
 
 void MainHomeScene::OnCheckWin() {
-    if (WinPopup* popup = winPopup()) popup->ResetFill();
     const int levelId = currentLevelId();
+    if (WinPopup* popup = winPopup()) {
+        popup->ResetFill();
+        // The flow never goes past the last level, so its popup ends the game.
+        popup->ShowGameComplete(levelId == LevelCatalog::last());
+    }
     DataManager::SaveStars(levelId, countStar);
     // A won level opens the next one at once, so the level-select screen offers it even to a
     // player who leaves the win popup by its level-select control rather than by NEXT.
