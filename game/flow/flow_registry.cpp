@@ -103,7 +103,13 @@ void registerMenus(ComponentRegistry& registry) {
     registry.add<WinPopup>("WinPopup")
         .field("card", &WinPopup::card)
         .field("textTitleWin", &WinPopup::textTitleWin)
-        .field("imFillAmount", &WinPopup::imFillAmount);
+        .field("imFillAmount", &WinPopup::imFillAmount)
+        .field("levels", &WinPopup::levels)
+        .field("replay", &WinPopup::replay)
+        .field("next", &WinPopup::next)
+        .field("levelSelect", &WinPopup::levelSelect)
+        .field("textTitleComplete", &WinPopup::textTitleComplete)
+        .field("textThanks", &WinPopup::textThanks);
     registry.add<LosePopup>("LosePopup")
         .field("card", &LosePopup::card)
         .field("textTitleLose", &LosePopup::textTitleLose)

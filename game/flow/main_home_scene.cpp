@@ -34,14 +34,6 @@ constexpr float kMenuPlayHeight = 140.0f;
 constexpr Color kWalkTint{0, 1, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
-void playClip(const ClipRef SoundManager::*clip) {
-    if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(s->*clip);
-}
-
-void playMusic(const std::vector<ClipRef> SoundManager::*list) {
-    if (SoundManager* s = SoundManager::instance) s->PlayBackgroundSound(s->*list);
-}
-
 std::string percentText(float fraction) {
     // Halves go to the even neighbour, as the ring's reading always has.
     return std::to_string(static_cast<int>(std::nearbyint(fraction * 100.0f))) + "%";
@@ -211,7 +203,7 @@ void MainHomeScene::ShowLevelStopped() { setShown(textLevelStopped, true); }
 void MainHomeScene::SetDefaultUI() {
     UpdateMusicState();
     UpdateSoundState();
-    playMusic(&SoundManager::listMusicGamePlay);
+    SoundManager::playMusicOf(&SoundManager::listMusicGamePlay);
 }
 
 // ---- Weapon panel ----
@@ -222,7 +214,7 @@ void MainHomeScene::OnGun() {
     selectGunPanel(true);
     LevelPlayer* lv = level();
     if (lv) lv->OnGun();
-    playClip(&SoundManager::reGun);
+    SoundManager::playClipOf(&SoundManager::reGun);
     if (lv && lv->countBullet == 0 && Bridge::instance)
         Bridge::instance->ShowReward([this] {
             OnColorGunBefore();
@@ -236,7 +228,7 @@ void MainHomeScene::OnBazooka() {
     selectGunPanel(false);
     LevelPlayer* lv = level();
     if (lv) lv->OnBazooka();
-    playClip(&SoundManager::reGun);
+    SoundManager::playClipOf(&SoundManager::reGun);
     // A level that gives no rockets has none to refill: a video would earn nothing.
     if (lv && lv->countBulletBazooka == 0 && lv->sumBulletBazooka > 0 && Bridge::instance)
         Bridge::instance->ShowReward([this] {
@@ -254,7 +246,7 @@ void MainHomeScene::OnGrenade() {
 
 void MainHomeScene::MoveLeft() {
     if (isDie) return;
-    playClip(&SoundManager::playMove);
+    SoundManager::playClipOf(&SoundManager::playMove);
     if (HumanMove* man = HumanMove::instance) man->OnMoveLeft();
     tweenTint(entity(), imL, kWalkTint, 0.2f);
     setImageColor(imR, kWhite);
@@ -263,7 +255,7 @@ void MainHomeScene::MoveLeft() {
 void MainHomeScene::MoveRight() {
     if (isDie) return;
     Log::line("move R");
-    playClip(&SoundManager::playMove);
+    SoundManager::playClipOf(&SoundManager::playMove);
     if (HumanMove* man = HumanMove::instance) man->OnMoveRight();
     setImageColor(imL, kWhite);
     tweenTint(entity(), imR, kWalkTint, 0.2f);
@@ -352,7 +344,7 @@ void MainHomeScene::BackMenuGamePlay() {
     freezePlayer(true);
     clearProjectiles();
     moveBehindFade([this] {
-        playMusic(&SoundManager::listMusicMainMenu);
+        SoundManager::playMusicOf(&SoundManager::listMusicMainMenu);
         setShown(Image_Play, true);
         tweenGroupAlpha(entity(), Image_Play, 1.0f, 0.5f);
         EntityHandle button = itemPlay;
@@ -366,11 +358,11 @@ void MainHomeScene::PlayCurrentLevel() {
     if (!menuOpen_ || resuming_) return;
     resuming_ = true;
     clearProjectiles();
-    playClip(&SoundManager::playButton);
+    SoundManager::playClipOf(&SoundManager::playButton);
     freezePlayer(false);
     setCanvasOrder(itemPlay, 10);
     tweenRectY(entity(), itemPlay, rectY(PosUp), 0.2f).onComplete([this] {
-        playMusic(&SoundManager::listMusicGamePlay);
+        SoundManager::playMusicOf(&SoundManager::listMusicGamePlay);
         isMove = false;
         EntityHandle overlay = Image_Play;
         tweenGroupAlpha(entity(), overlay, 0.0f, 0.25f).onComplete([this, overlay] {

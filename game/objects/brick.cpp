@@ -6,7 +6,7 @@
 
 namespace carom {
 namespace {
-constexpr const char* kDebris = "Effect/Fx_StoneBoom";
+constexpr const char* kBrickDebris = "Effect/Fx_StoneBoom";
 }  // namespace
 
 void Brick::onOverlapBegin(const Overlap& overlap) {
@@ -25,7 +25,7 @@ void Brick::onContactBegin(const Contact& contact) {
 }
 
 void Brick::breakBrick() {
-    breakProp(*this, kDebris, transform().position(), true);
+    breakProp(*this, kBrickDebris, transform().position(), true);
     playThroughSoundManager(breakSound);
 }
 

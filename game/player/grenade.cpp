@@ -12,12 +12,12 @@
 #include "game/objects/spawn_effect.h"
 #include "game/objects/timed_removal.h"
 #include "game/player/aim_rig.h"
+#include "game/player/pointer_depth.h"
 #include "game/util/task_util.h"
 
 namespace carom {
 namespace {
 
-constexpr float kPointerDepth = 10;
 // Let go this close to the muzzle, the grenade is dropped rather than thrown.
 constexpr float kDropDistance = 1.2f;
 constexpr float kDropGravity = 5;
