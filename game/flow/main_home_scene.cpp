@@ -88,7 +88,7 @@ LevelPlayer* MainHomeScene::level() const { return MainHomeController::currentLe
 
 bool MainHomeScene::playBlocked() const {
     return Games::GamePause::gamePaused() || menuOpen_ || moving_ || isShown(settingPopup) || isShown(popUpWin) ||
-           isShown(popUpLose) || isShown(fadeScreen) || selectOpen() ||
+           isShown(popUpLose) || fading() || selectOpen() ||
            RateController::promptOpen();
 }
 
@@ -126,6 +126,8 @@ void MainHomeScene::StartFadeScreen(Callback<> callback) {
             callback();
         });
 }
+
+bool MainHomeScene::fading() const { return isShown(fadeScreen); }
 
 void MainHomeScene::EndFadeScreen() {
     EntityHandle fade = fadeScreen;

@@ -67,6 +67,8 @@ class MainHomeScene : public Component {
     // Screen fade: covers the screen, runs `callback` at full cover, uncovers.
     void StartFadeScreen(Callback<> callback);
     void EndFadeScreen();
+    // Whether the fade stands over the screen, covering or uncovering it.
+    bool fading() const;
 
     // Display, called by the level rules.
     void Progress();
