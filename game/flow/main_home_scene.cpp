@@ -84,6 +84,8 @@ void MainHomeScene::onStart() {
     // Each canvas of the screen fits itself to the window, now and after every resize (CanvasFit).
 }
 
+void MainHomeScene::onUpdate() { showSelectedWeapon(); }
+
 LevelPlayer* MainHomeScene::level() const { return MainHomeController::currentLevel(); }
 
 bool MainHomeScene::playBlocked() const {
@@ -189,18 +191,26 @@ void MainHomeScene::ResetCountBulletBazooka() {
     }
 }
 
-void MainHomeScene::selectGunPanel(bool gun) {
-    setShown(weaponFrameGun, gun);
-    setShown(weaponFrameBazooka, !gun);
-    setShown(ScrollViewBullet, gun);
-    setShown(ScrollViewBazooka, !gun);
+// The weapon is the level's, chosen by its template at the start, by the weapon buttons, and by
+// the aiming rig's return to the gun after a throw; a release fires the gun, else the bazooka, else
+// the grenade. Following it every frame keeps the panel right whichever of them changed it. A
+// grenade is charged to the gun's bullets, so their strip stays.
+void MainHomeScene::showSelectedWeapon() {
+    const LevelPlayer* lv = level();
+    const bool bazooka = lv && !lv->isGun && lv->isBazooka;
+    const bool grenade = lv && !lv->isGun && !lv->isBazooka && lv->isGrenade;
+    setShown(weaponFrameGun, !bazooka && !grenade);
+    setShown(weaponFrameBazooka, bazooka);
+    setShown(weaponFrameGrenade, grenade);
+    setShown(ScrollViewBullet, !bazooka);
+    setShown(ScrollViewBazooka, bazooka);
 }
 
 void MainHomeScene::OnRePlayGameUI() {
     isWin = isLose = isMove = isDie = false;
     menuOpen_ = resuming_ = false;
     ++road_;
-    selectGunPanel(true);
+    showSelectedWeapon();
     OnColorGunBefore();
     OnColorBazookaBefore();
     ResetCountBulletBazooka();
@@ -221,9 +231,9 @@ void MainHomeScene::SetDefaultUI() {
 void MainHomeScene::OnGun() {
     isMove = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
-    selectGunPanel(true);
     LevelPlayer* lv = level();
     if (lv) lv->OnGun();
+    showSelectedWeapon();
     playClip(&SoundManager::reGun);
     if (lv && lv->countBullet == 0 && Bridge::instance)
         Bridge::instance->ShowReward([this] {
@@ -235,9 +245,9 @@ void MainHomeScene::OnGun() {
 void MainHomeScene::OnBazooka() {
     isMove = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
-    selectGunPanel(false);
     LevelPlayer* lv = level();
     if (lv) lv->OnBazooka();
+    showSelectedWeapon();
     playClip(&SoundManager::reGun);
     // A level that gives no rockets has none to refill: a video would earn nothing.
     if (lv && lv->countBulletBazooka == 0 && lv->sumBulletBazooka > 0 && Bridge::instance)
@@ -250,6 +260,7 @@ void MainHomeScene::OnBazooka() {
 void MainHomeScene::OnGrenade() {
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
     if (LevelPlayer* lv = level()) lv->OnGrenade();
+    showSelectedWeapon();
 }
 
 // ---- Move buttons ----

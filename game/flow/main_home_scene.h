@@ -24,7 +24,8 @@ class MainHomeScene : public Component {
     static inline MainHomeScene* instance = nullptr;
 
     // Weapon panel.
-    EntityHandle weaponFrameGun, weaponFrameBazooka;
+    // The frame stands on the weapon a release would fire (showSelectedWeapon).
+    EntityHandle weaponFrameGun, weaponFrameBazooka, weaponFrameGrenade;
     EntityHandle imVideoGun, imVideoBazooka;
     EntityHandle ScrollViewBullet, ScrollViewBazooka;
     std::vector<EntityHandle> listBullet, listBulletBazooka;
@@ -62,6 +63,8 @@ class MainHomeScene : public Component {
 
     void onCreated() override;
     void onStart() override;
+    // Every frame: the weapon panel follows the level's choice of weapon.
+    void onUpdate() override;
     void onRemoved() override;
 
     // Screen fade: covers the screen, runs `callback` at full cover, uncovers.
@@ -129,7 +132,8 @@ class MainHomeScene : public Component {
 
   private:
     LevelPlayer* level() const;
-    void selectGunPanel(bool gun);
+    // Frames the weapon a release would fire and shows its ammunition strip.
+    void showSelectedWeapon();
     void freezePlayer(bool frozen);
     void clearProjectiles();
     void closePopups();
