@@ -208,7 +208,7 @@ void MainHomeScene::showSelectedWeapon() {
 
 void MainHomeScene::OnRePlayGameUI() {
     isWin = isLose = isMove = isDie = false;
-    menuOpen_ = resuming_ = false;
+    menuOpen_ = resuming_ = selecting_ = false;
     ++road_;
     showSelectedWeapon();
     OnColorGunBefore();

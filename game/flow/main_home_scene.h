@@ -106,6 +106,10 @@ class MainHomeScene : public Component {
     // From the menu control until play has resumed: a decision falling due meanwhile waits for
     // the resume.
     bool menuOpen() const { return menuOpen_; }
+    // The level waits behind the menu or the level-select screen, from the press that opens it: a
+    // win or a death falling due meanwhile is not decided there (the menu's resume decides it; the
+    // select screen's back control plays the level afresh).
+    bool levelHeld() const { return menuOpen_ || selecting_ || selectOpen(); }
     // Whether something stands between the player and the level: time stopped, the menu, a popup,
     // a fade, or a move to another level under way. The level then takes no aim, shot or walk.
     bool playBlocked() const;
@@ -145,6 +149,8 @@ class MainHomeScene : public Component {
     void closeSettings();
 
     bool menuOpen_ = false;
+    // The select screen has been asked for and is fading in.
+    bool selecting_ = false;
     bool resuming_ = false;
     // Counts the fresh starts of the screen (OnRePlayGameUI); a popup's timeline belongs to one.
     int road_ = 0;
