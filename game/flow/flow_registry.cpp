@@ -50,6 +50,7 @@ void registerController(ComponentRegistry& registry) {
 void registerScreenFields(ComponentType<MainHomeScene>& t) {
     using S = MainHomeScene;
     t.field("weaponFrameGun", &S::weaponFrameGun).field("weaponFrameBazooka", &S::weaponFrameBazooka)
+        .field("weaponFrameGrenade", &S::weaponFrameGrenade)
         .field("imVideoGun", &S::imVideoGun).field("imVideoBazooka", &S::imVideoBazooka)
         .field("ScrollViewBullet", &S::ScrollViewBullet).field("ScrollViewBazooka", &S::ScrollViewBazooka)
         .field("listBullet", &S::listBullet).field("listBulletBazooka", &S::listBulletBazooka)

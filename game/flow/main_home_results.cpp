@@ -207,7 +207,7 @@ void MainHomeScene::LoadSelect() {
     isMove = true;
     if (WinPopup* popup = winPopup(); popup && popup->isOpen()) popup->Leave();
     if (LosePopup* popup = losePopup(); popup && popup->isOpen()) popup->Leave();
-    moveBehindFade([this] {
+    if (!moveBehindFade([this] {
         SoundManager::playMusicOf(&SoundManager::listMusicSelectLevel);
         closePopups();
         closeSettings();
@@ -217,7 +217,13 @@ void MainHomeScene::LoadSelect() {
         setShown(panel_Top, false);
         setShown(containerSelect, true);
         if (ListLevel* list = ListLevel::instance) list->OnOpen(false, false);
-    });
+    }))
+        return;
+    // The level stops here, under the fade, as behind the menu: the player's figure is out of
+    // reach and no shot in flight lands; the enemies hold fire under the fade.
+    selecting_ = true;
+    freezePlayer(true);
+    clearProjectiles();
 }
 
 void MainHomeScene::OnClickBackHome() {

@@ -76,11 +76,13 @@ void MainHomeScene::onStart() {
     // Each canvas of the screen fits itself to the window, now and after every resize (CanvasFit).
 }
 
+void MainHomeScene::onUpdate() { showSelectedWeapon(); }
+
 LevelPlayer* MainHomeScene::level() const { return MainHomeController::currentLevel(); }
 
 bool MainHomeScene::playBlocked() const {
     return Games::GamePause::gamePaused() || menuOpen_ || moving_ || isShown(settingPopup) || isShown(popUpWin) ||
-           isShown(popUpLose) || isShown(fadeScreen) || selectOpen() ||
+           isShown(popUpLose) || fading() || selectOpen() ||
            RateController::promptOpen();
 }
 
@@ -118,6 +120,8 @@ void MainHomeScene::StartFadeScreen(Callback<> callback) {
             callback();
         });
 }
+
+bool MainHomeScene::fading() const { return isShown(fadeScreen); }
 
 void MainHomeScene::EndFadeScreen() {
     EntityHandle fade = fadeScreen;
@@ -179,18 +183,26 @@ void MainHomeScene::ResetCountBulletBazooka() {
     }
 }
 
-void MainHomeScene::selectGunPanel(bool gun) {
-    setShown(weaponFrameGun, gun);
-    setShown(weaponFrameBazooka, !gun);
-    setShown(ScrollViewBullet, gun);
-    setShown(ScrollViewBazooka, !gun);
+// The weapon is the level's, chosen by its template at the start, by the weapon buttons, and by
+// the aiming rig's return to the gun after a throw; a release fires the gun, else the bazooka, else
+// the grenade. Following it every frame keeps the panel right whichever of them changed it. A
+// grenade is charged to the gun's bullets, so their strip stays.
+void MainHomeScene::showSelectedWeapon() {
+    const LevelPlayer* lv = level();
+    const bool bazooka = lv && !lv->isGun && lv->isBazooka;
+    const bool grenade = lv && !lv->isGun && !lv->isBazooka && lv->isGrenade;
+    setShown(weaponFrameGun, !bazooka && !grenade);
+    setShown(weaponFrameBazooka, bazooka);
+    setShown(weaponFrameGrenade, grenade);
+    setShown(ScrollViewBullet, !bazooka);
+    setShown(ScrollViewBazooka, bazooka);
 }
 
 void MainHomeScene::OnRePlayGameUI() {
     isWin = isLose = isMove = isDie = false;
-    menuOpen_ = resuming_ = false;
+    menuOpen_ = resuming_ = selecting_ = false;
     ++road_;
-    selectGunPanel(true);
+    showSelectedWeapon();
     OnColorGunBefore();
     OnColorBazookaBefore();
     ResetCountBulletBazooka();
@@ -211,9 +223,9 @@ void MainHomeScene::SetDefaultUI() {
 void MainHomeScene::OnGun() {
     isMove = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
-    selectGunPanel(true);
     LevelPlayer* lv = level();
     if (lv) lv->OnGun();
+    showSelectedWeapon();
     SoundManager::playClipOf(&SoundManager::reGun);
     if (lv && lv->countBullet == 0 && Bridge::instance)
         Bridge::instance->ShowReward([this] {
@@ -225,9 +237,9 @@ void MainHomeScene::OnGun() {
 void MainHomeScene::OnBazooka() {
     isMove = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
-    selectGunPanel(false);
     LevelPlayer* lv = level();
     if (lv) lv->OnBazooka();
+    showSelectedWeapon();
     SoundManager::playClipOf(&SoundManager::reGun);
     // A level that gives no rockets has none to refill: a video would earn nothing.
     if (lv && lv->countBulletBazooka == 0 && lv->sumBulletBazooka > 0 && Bridge::instance)
@@ -240,6 +252,7 @@ void MainHomeScene::OnBazooka() {
 void MainHomeScene::OnGrenade() {
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
     if (LevelPlayer* lv = level()) lv->OnGrenade();
+    showSelectedWeapon();
 }
 
 // ---- Move buttons ----

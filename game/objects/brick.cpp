@@ -3,6 +3,7 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "game/objects/breakable.h"
+#include "game/util/any_tag.h"
 
 namespace carom {
 namespace {
@@ -17,14 +18,16 @@ void Brick::onOverlapBegin(const Overlap& overlap) {
 void Brick::onContactBegin(const Contact& contact) {
     Entity* other = contact.other.get();
     if (!other) return;
-    if (other->compareTag("boom")) breakBrick();
+    if (hasAnyTag(*other, {"boom", "eTNT"})) breakBrick();
     if (other->compareTag("bulletEnemy")) {
         scene().destroy(*other);
         breakBrick();
     }
 }
 
+// A blast and a bullet can strike in one tick: the brick breaks once.
 void Brick::breakBrick() {
+    if (entity().removing()) return;
     breakProp(*this, kBrickDebris, transform().position(), true);
     playThroughSoundManager(breakSound);
 }

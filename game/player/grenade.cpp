@@ -86,6 +86,18 @@ void Grenade::onContactBegin(const Contact& contact) {
         arm(touchEnemy);
         Log::line("tessTrigger1");
     }
+    // A TNT crate is a surface like a box's: the grenade lands on it, top or side by the contact's
+    // normal, and its blast two seconds later sets the crate off. Without this it would bob against
+    // the crate until it is lost.
+    if (!isCollider && other->compareTag("tnt")) {
+        const bool onTop = std::abs(contact.normal.y) >= std::abs(contact.normal.x);
+        if (onTop)
+            vMove.y = -vMove.y;
+        else
+            vMove.x = -vMove.x;
+        arm(touchGround);
+        Log::line(onTop ? "tessTrigger" : "tessTrigger1");
+    }
     // A shot sets the grenade off whether or not its fuse is already burning.
     if (other->compareTag("bullet")) {
         isCollider = true;
