@@ -68,7 +68,7 @@ CLI::App* addSoak(CLI::App& app, carom::SoakOptions& options) {
 }
 
 // `carom solve N [--weapon gun|bazooka|grenade|all] [--steps K] [--positions P] [--wait S...]
-// [--jobs J] [--write FILE]`.
+// [--reach R...] [--jobs J] [--write FILE]`.
 CLI::App* addSolve(CLI::App& app, carom::SolveOptions& options) {
     CLI::App* solve = app.add_subcommand("solve", "try aims headless on a level and list the shots and plans that win");
     solve->add_option("level", options.level, "the level")
@@ -83,6 +83,10 @@ CLI::App* addSolve(CLI::App& app, carom::SolveOptions& options) {
         ->check(carom::wholeNumber("a number of places", 1, 15));
     solve->add_option("--wait", options.waits, "seconds to wait before the first shot, each tried (default 0)")
         ->check(CLI::Range(0.0f, 60.0f));
+    solve->add_option("--reach", options.reaches,
+                      "how far from the shoulder grenade throws are let go, each tried (default 1.5, which drops "
+                      "the grenade at the muzzle, and 3)")
+        ->check(CLI::Range(0.2f, 10.0f));
     solve->add_option_function<std::vector<float>>(
              "--arc",
              [&options](const std::vector<float>& arc) {
@@ -187,7 +191,10 @@ int main(int argc, char** argv) {
         return carom::previewLevel(assetDir, registry, previewLevel, play.width, play.height, play.screenshot);
     }
     if (*sheet) return carom::contactSheet(assetDir, sheetPictures, sheetColumns, sheetCellWidth, sheetFile, std::cerr);
-    if (*solve) return carom::solveLevel(assetDir, registry, solveOptions, std::cout, std::cerr);
+    if (*solve) {
+        solveOptions.levels = levels;
+        return carom::solveLevel(assetDir, registry, solveOptions, std::cout, std::cerr);
+    }
 
     carom::Assets assets(assetDir, registry);
     if (!levels.empty()) assets.mount("Levels", levels);

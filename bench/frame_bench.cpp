@@ -5,6 +5,7 @@
 // the first frame on screen.
 #include <benchmark/benchmark.h>
 
+#include "bench/count_frames.h"
 #include "bench/game_screen_run.h"
 #include "engine/audio/clip_library.h"
 #include "engine/render/offscreen_target.h"
@@ -16,11 +17,6 @@ constexpr const char* kSettingsButton = "MainHome/Canvas/panel_Top/Setting";
 constexpr int kPopupTicks = 60;
 
 enum class Drawn { Changed, Whole };
-
-void countFrames(benchmark::State& state) {
-    state.counters["frames/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
 
 void drawFrames(benchmark::State& state, carom::bench::GameScreenRun& run, Drawn drawn) {
     const int width = static_cast<int>(state.range(0));
@@ -35,7 +31,7 @@ void drawFrames(benchmark::State& state, carom::bench::GameScreenRun& run, Drawn
         target.render(run.scene());
     }
     if (!target.ok()) state.SkipWithError("no offscreen picture");
-    countFrames(state);
+    carom::bench::countFrames(state);
 }
 
 void levelOne(benchmark::State& state, Drawn drawn) {

@@ -4,6 +4,7 @@
 // per frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/count_frames.h"
 #include "bench/game_screen_run.h"
 #include "demo/demo_registry.h"
 #include "engine/assets/assets.h"
@@ -60,18 +61,12 @@ void BM_UiDemoDrawList(benchmark::State& state) {
     carom::SpriteLibrary sprites(demo.assets.root());
     carom::DrawList list;
     for (auto _ : state) carom::drawScene(demo.scene, 1080 * 4, 1920 * 4, sprites, list);
-    state.counters["frames/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    carom::bench::countFrames(state);
 }
 BENCHMARK(BM_UiDemoDrawList);
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
-
-void countFrames(benchmark::State& state) {
-    state.counters["frames/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
 
 // The event system's step with no pointer about is the layout pass alone.
 void layOut(carom::Scene& scene) { scene.system<carom::EventSystem>().step(0); }
@@ -84,7 +79,7 @@ void paint(carom::Scene& scene, carom::SpriteLibrary& sprites, carom::DrawList& 
 void BM_GameScreenLayout(benchmark::State& state) {
     carom::bench::GameScreenRun run(kWindowWidth, kWindowHeight);
     for (auto _ : state) layOut(run.scene());
-    countFrames(state);
+    carom::bench::countFrames(state);
 }
 BENCHMARK(BM_GameScreenLayout);
 
@@ -93,7 +88,7 @@ void BM_GameScreenPaint(benchmark::State& state) {
     carom::SpriteLibrary sprites(run.assets().root());
     carom::DrawList list;
     for (auto _ : state) paint(run.scene(), sprites, list);
-    countFrames(state);
+    carom::bench::countFrames(state);
 }
 BENCHMARK(BM_GameScreenPaint);
 
@@ -105,7 +100,7 @@ void BM_GameScreenLayoutAndPaint(benchmark::State& state) {
         layOut(run.scene());
         paint(run.scene(), sprites, list);
     }
-    countFrames(state);
+    carom::bench::countFrames(state);
 }
 BENCHMARK(BM_GameScreenLayoutAndPaint);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: an optimised build with debug
-# information and warnings as errors (an optimiser finds warnings a plain build never shows), and an
-# address + undefined-behaviour sanitizer build.
+# Installs what is missing, then builds and runs every test twice: an optimised build with warnings
+# as errors (an optimiser finds warnings a plain build never shows), and an address +
+# undefined-behaviour sanitizer build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -9,7 +9,10 @@ jobs="$(nproc)"
 export CTEST_OUTPUT_ON_FAILURE=1
 
 echo "== normal build"
-"$root/scripts/build.sh" build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAROM_WERROR=ON
+# -O2 as the player's build has it, without debug information, which would take two fifths more
+# time to compile and ten times the disk; the sanitizer build's traces carry file and line.
+"$root/scripts/build.sh" build-test -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCAROM_WERROR=ON
 ctest --test-dir "$root/build-test" --parallel "$jobs"
 
 echo "== sanitizer build"

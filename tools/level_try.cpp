@@ -10,6 +10,7 @@
 #include "game/flow/level_player.h"
 #include "game/player/bazooka_human.h"
 #include "game/player/bullet_human.h"
+#include "game/player/grenade.h"
 #include "tools/level_run.h"
 
 namespace carom {
@@ -51,7 +52,10 @@ public:
             result_.killed.push_back(e.name);
             busy = true;
         }
-        if (const Entity* holder = level.parentBullet.get()) busy = followProjectiles(*holder) || busy;
+        if (const Entity* holder = level.parentBullet.get()) {
+            busy = followProjectiles(*holder) || busy;
+            busy = followGrenades(*holder) || busy;
+        }
         for (const Body* b : root.getComponentsInChildren<Body>())
             if (b->bodyType() == BodyType::Dynamic && b->velocity().length() > kRestSpeed) busy = true;
         return busy;
@@ -79,12 +83,27 @@ private:
         return flying;
     }
 
-    Tracked& tracked(const Projectile& p) {
+    // A grenade's course turns by design, so only where it is last seen counts: where it went
+    // off. It keeps the level busy while it glides and while its fuse burns (it stops gliding only
+    // when a box or an enemy lights the fuse); one dropped at the muzzle that came to rest on
+    // nothing that lights it waits for nothing.
+    bool followGrenades(const Entity& holder) {
+        bool busy = false;
+        for (const Grenade* g : holder.getComponentsInChildren<Grenade>()) {
+            result_.traces[tracked(g->entity(), {}).trace].end = g->transform().position().xy();
+            if (!g->isCollision || g->speed <= 0) busy = true;
+        }
+        return busy;
+    }
+
+    Tracked& tracked(const Projectile& p) { return tracked(p.entity(), p.direction.normalized()); }
+
+    Tracked& tracked(const Entity& shot, Vec2 direction) {
         for (Tracked& t : tracked_)
-            if (t.entity.get() == &p.entity()) return t;
+            if (t.entity.get() == &shot) return t;
         result_.traces.push_back({});
         const std::size_t n = result_.traces.size() - 1;
-        tracked_.push_back({p.entity().handle(), n, n < aims_.size() ? aims_[n] : p.direction.normalized()});
+        tracked_.push_back({shot.handle(), n, n < aims_.size() ? aims_[n] : direction});
         return tracked_.back();
     }
 

@@ -18,12 +18,11 @@
 namespace carom {
 namespace {
 
-// How far from the shoulder the finger is, along the aim, at the press, the two moves and the
-// release: the drag stays on the screen around the player, and never passes over the shoulder
-// itself, where the aim has no direction.
-constexpr float kPressReach = 0.6f;
-constexpr float kHalfReach = 1.5f;
-constexpr float kAimReach = 2.5f;
+// How far from the shoulder the finger is, along the aim, at the press and the two moves, as
+// shares of the release's reach: the drag stays on the screen around the player, and never passes
+// over the shoulder itself, where the aim has no direction.
+constexpr float kPressShare = 0.24f;
+constexpr float kHalfShare = 0.6f;
 constexpr float kShortestDrag = 0.3f;
 
 const char* weaponButton(Weapon weapon) {
@@ -41,14 +40,15 @@ std::string point(float x, float y) {
     return text;
 }
 
-// How far along `d` from `from` the finger can go and stay on the screen, with a little margin.
-float roomOnScreen(const Scene& scene, Vec2 from, Vec2 d) {
+// How far along `d` from `from`, up to `reach`, the finger can go and stay on the screen, with a
+// little margin.
+float roomOnScreen(const Scene& scene, Vec2 from, Vec2 d, float reach) {
     const Camera* camera = Camera::main(scene);
-    if (!camera) return kAimReach;
+    if (!camera) return reach;
     const Vec2 a = camera->screenToWorldPoint({0, 0, 0}).xy();
     const Vec2 b = camera->screenToWorldPoint({static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), 0}).xy();
     constexpr float kMargin = 0.1f;
-    float room = kAimReach;
+    float room = reach;
     const auto limit = [&room](float p, float dp, float lo, float hi) {
         if (dp > 1e-6f) room = std::min(room, (hi - p) / dp);
         if (dp < -1e-6f) room = std::min(room, (lo - p) / dp);
@@ -105,10 +105,10 @@ PlanDriver::PlanDriver(Plan plan) : plan_(std::move(plan)) {
             steps_.push_back({press - kWeaponTapTicks, Kind::TapDown, i});
             steps_.push_back({press - kWeaponTapTicks + 1, Kind::TapUp, i});
         }
-        steps_.push_back({press, Kind::AimDown, i, kPressReach});
-        steps_.push_back({press + 4, Kind::AimMove, i, kHalfReach});
-        steps_.push_back({press + 7, Kind::AimMove, i, kAimReach});
-        steps_.push_back({s.fireAt, Kind::AimUp, i, kAimReach});
+        steps_.push_back({press, Kind::AimDown, i, kPressShare});
+        steps_.push_back({press + 4, Kind::AimMove, i, kHalfShare});
+        steps_.push_back({press + 7, Kind::AimMove, i, 1});
+        steps_.push_back({s.fireAt, Kind::AimUp, i, 1});
         inHand = s.weapon == Weapon::Grenade ? Weapon::Gun : s.weapon;
     }
 }
@@ -147,11 +147,13 @@ void PlanDriver::queueStep(LevelRun& run, const Step& step) {
             const Entity* from = shoulder();
             if (!from) return;
             const Vec2 at = from->transform().position().xy();
-            const float a = plan_.shots[step.shot].angle * kDegToRad;
+            const Shot& shot = plan_.shots[step.shot];
+            const float a = shot.angle * kDegToRad;
             const Vec2 d{std::cos(a), std::sin(a)};
             // Near the screen's edge the whole drag is shortened alike, so the finger stays on it.
-            const float shorten = std::clamp(roomOnScreen(run.scene(), at, d) / kAimReach, kShortestDrag, 1.0f);
-            const Vec2 to = at + d * (step.reach * shorten);
+            const float room = roomOnScreen(run.scene(), at, d, shot.reach);
+            const float shorten = std::clamp(room / shot.reach, kShortestDrag, 1.0f);
+            const Vec2 to = at + d * (step.share * shot.reach * shorten);
             const char* action = step.kind == Kind::AimDown ? "down " : step.kind == Kind::AimUp ? "up " : "move ";
             line = tick + action + point(to.x, to.y) + " world";
             break;

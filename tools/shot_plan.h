@@ -14,12 +14,17 @@ enum class Weapon { Gun, Bazooka, Grenade };
 const char* weaponName(Weapon weapon);
 std::optional<Weapon> weaponNamed(const std::string& name);
 
+// How far from the shoulder, along the aim, a shot's drag ends unless it says otherwise.
+inline constexpr float kAimReach = 2.5f;
+
 // One shot: the weapon, the aim (degrees from the player's shoulder, 0 to the right, counter-
-// clockwise) and the tick its release fires at.
+// clockwise), the tick its release fires at, and how far from the shoulder the finger is let go
+// (a grenade let go near the gun's muzzle is dropped there instead of thrown).
 struct Shot {
     Weapon weapon = Weapon::Gun;
     float angle = 0;
     int fireAt = 0;
+    float reach = kAimReach;
 };
 
 // What a player does in a level: walk first (ticks of the right arrow held, or of the left one
@@ -62,8 +67,8 @@ private:
         int tick = 0;
         Kind kind = Kind::AimDown;
         std::size_t shot = 0;
-        // The finger's distance from the shoulder along the aim.
-        float reach = 0;
+        // The finger's distance from the shoulder along the aim, as a share of the shot's reach.
+        float share = 0;
     };
     void queueStep(LevelRun& run, const Step& step);
 

@@ -118,8 +118,8 @@ std::vector<TryResult> playAll(Assets& assets, int level,
     return results;
 }
 
-// The aims of each standing place, weapon and wait; a walk that leaves the player where another
-// one did, or dead, is dropped.
+// The aims of each standing place, weapon, wait and (for the grenade) reach; a walk that leaves the
+// player where another one did, or dead, is dropped.
 std::vector<AimGroup> aimGroups(Assets& assets, const SolveOptions& o, const std::vector<Weapon>& weapons, int jobs) {
     const std::vector<int> walks = walksToTry(o.positions);
     std::vector<Plan> probes;
@@ -147,7 +147,10 @@ std::vector<AimGroup> aimGroups(Assets& assets, const SolveOptions& o, const std
         places.push_back(x);
         for (Weapon w : weapons)
             for (float wait : o.waits)
-                groups.push_back({walks[i], w, earliestFire(walks[i], w) + static_cast<int>(std::lround(wait * 60)), x});
+                for (float reach : w == Weapon::Grenade ? o.reaches : std::vector<float>{kAimReach}) {
+                    const int fireAt = earliestFire(walks[i], w) + static_cast<int>(std::lround(wait * 60));
+                    groups.push_back({walks[i], w, fireAt, x, reach});
+                }
     }
     return groups;
 }
@@ -201,9 +204,9 @@ std::vector<Plan> pairsOf(const std::vector<AimRange>& kills, const std::vector<
             const AimGroup& gb = groups[b.best->group];
             if (&a == &b || ga.walkTicks != gb.walkTicks || a.best->sample.won) continue;
             if (std::includes(a.killed.begin(), a.killed.end(), b.killed.begin(), b.killed.end())) continue;
-            const Shot one{ga.weapon, angles[static_cast<std::size_t>(a.best->middle())], ga.fireAt};
+            const Shot one{ga.weapon, angles[static_cast<std::size_t>(a.best->middle())], ga.fireAt, ga.reach};
             const Shot two{gb.weapon, angles[static_cast<std::size_t>(b.best->middle())],
-                           std::max(gb.fireAt, ga.fireAt + kSecondShotGap)};
+                           std::max(gb.fireAt, ga.fireAt + kSecondShotGap), gb.reach};
             plans.push_back({ga.walkTicks, {one, two}});
         }
     return plans;
@@ -241,7 +244,7 @@ std::optional<SolveReport> searchLevel(Assets& assets, const SolveOptions& o, st
     const std::vector<AimGroup> groups = aimGroups(assets, o, weaponsToTry(*facts, o.weapon), jobs);
     std::vector<Plan> plans;
     for (const AimGroup& g : groups)
-        for (float angle : angles) plans.push_back({g.walkTicks, {{g.weapon, angle, g.fireAt}}});
+        for (float angle : angles) plans.push_back({g.walkTicks, {{g.weapon, angle, g.fireAt, g.reach}}});
     const std::vector<TryResult> singles =
         playAll(assets, o.level, plans, jobs, Progress(progress, o.level, static_cast<int>(plans.size()), "aims"));
     SolveReport report(o.level, angles, groups, singles);
@@ -257,6 +260,7 @@ int solveLevel(const std::filesystem::path& root, const ComponentRegistry& regis
                std::ostream& out, std::ostream& progress) {
     // One loader for every run: each process reads the templates and makes the sounds once.
     Assets assets(root, registry);
+    if (!o.levels.empty()) assets.mount("Levels", o.levels);
     const std::optional<SolveReport> report = searchLevel(assets, o, out, progress);
     if (!report) return 1;
     report->print(out);

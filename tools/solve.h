@@ -27,8 +27,14 @@ struct SolveOptions {
     int positions = 1;
     // Seconds to wait before the first shot, each tried (the earliest moment is 0).
     std::vector<float> waits{0};
+    // Grenade throws are let go this far from the shoulder along the aim, each tried. A grenade
+    // flies to the arm's own aim point, whatever the reach, unless it is let go within 1.2 of the
+    // gun's muzzle (0.93 from the shoulder), where it is dropped: so one reach of each kind.
+    std::vector<float> reaches{1.5f, 3.0f};
     // Processes trying at once; 0: one per core.
     int jobs = 0;
+    // A folder of Level_N templates played instead of the assets' own; none when empty.
+    std::string levels;
     // A replay file to write the best plan found to; none when empty.
     std::string write;
 };

@@ -22,14 +22,21 @@ std::string fixed(float value, const char* format = "%.1f") {
 
 std::string at(Vec2 p) { return "(" + fixed(p.x, "%.2f") + ", " + fixed(p.y, "%.2f") + ")"; }
 
-// "straight to (2.80, -4.10)", "off (0.20, 3.40) to (1.00, -2.00)", or "no bullet".
-std::string where(const TryResult& r) {
-    if (r.traces.empty()) return "no bullet";
-    const ShotTrace& t = r.traces.front();
+// A bullet's or rocket's course: "straight to (2.80, -4.10)" or "off (0.20, 3.40) to (1.00, -2.00)".
+std::string course(const ShotTrace& t) {
     if (t.bounces.empty()) return "straight to " + at(t.end);
     std::string text = "off";
     for (std::size_t i = 0; i < t.bounces.size(); ++i) text += (i ? ", " : " ") + at(t.bounces[i]);
     return text + " to " + at(t.end);
+}
+
+// "the bullet goes " and its course, or "no bullet"; a grenade's course turns by design, so only
+// where it went off: "the grenade ends at (2.80, -4.10)".
+std::string where(const TryResult& r, Weapon weapon) {
+    if (r.traces.empty()) return weapon == Weapon::Grenade ? "no grenade" : "no bullet";
+    const ShotTrace& t = r.traces.front();
+    if (weapon == Weapon::Grenade) return "the grenade ends at " + at(t.end);
+    return "the bullet goes " + course(t);
 }
 
 std::string outcome(const TryResult& r) {
@@ -56,6 +63,21 @@ bool alike(const TryResult& a, const TryResult& b) {
 
 std::string degrees(float angle) { return fixed(angle) + "°"; }
 
+// The seconds a shot waits past its earliest moment.
+float waitOf(int walkTicks, Weapon weapon, int fireAt) {
+    return static_cast<float>(fireAt - earliestFire(walkTicks, weapon)) / 60.0f;
+}
+
+// ", after a wait of 1.5 s", or nothing for a shot at its earliest moment.
+std::string afterWait(float seconds) {
+    return seconds > 0 ? ", after a wait of " + fixed(seconds, "%.3g") + " s" : "";
+}
+
+// A grenade's reach: ", let go 3.0 from the shoulder"; the other weapons fly the same whatever it is.
+std::string letGo(Weapon weapon, float reach) {
+    return weapon == Weapon::Grenade ? ", let go " + fixed(reach) + " from the shoulder" : "";
+}
+
 }  // namespace
 
 std::string describePlan(const Plan& plan) {
@@ -65,8 +87,9 @@ std::string describePlan(const Plan& plan) {
                std::to_string(std::abs(plan.walkTicks)) + " ticks, then ";
     for (std::size_t i = 0; i < plan.shots.size(); ++i) {
         const Shot& s = plan.shots[i];
+        const std::string wait = i ? "" : afterWait(waitOf(plan.walkTicks, s.weapon, s.fireAt));
         text += std::string(i ? "; then " : "") + weaponName(s.weapon) + " at " + degrees(s.angle) +
-                " (released at tick " + std::to_string(s.fireAt) + ")";
+                letGo(s.weapon, s.reach) + " (released at tick " + std::to_string(s.fireAt) + wait + ")";
     }
     return text;
 }
@@ -107,8 +130,9 @@ std::string SolveReport::groupName(std::size_t group) const {
     const AimGroup& g = groups_[group];
     std::string from = g.walkTicks == 0 ? "from the start" : "after a walk " + std::string(g.walkTicks > 0 ? "right" : "left") +
                                                               " of " + std::to_string(std::abs(g.walkTicks)) + " ticks";
-    return std::string(weaponName(g.weapon)) + " " + from + " (x " + fixed(g.standX, "%.2f") + "), released at tick " +
-           std::to_string(g.fireAt);
+    return std::string(weaponName(g.weapon)) + " " + from + " (x " + fixed(g.standX, "%.2f") + ")" +
+           letGo(g.weapon, g.reach) + ", released at tick " + std::to_string(g.fireAt) +
+           afterWait(waitOf(g.walkTicks, g.weapon, g.fireAt));
 }
 
 void SolveReport::print(std::ostream& out) const {
@@ -122,8 +146,8 @@ void SolveReport::print(std::ostream& out) const {
         }
         out << "    " << degrees(angle(r.from)) << " to " << degrees(angle(r.to)) << " (" << r.count()
             << (r.count() == 1 ? " aim" : " aims") << "): kills " << names(r.sample.killed) << ", "
-            << outcome(r.sample) << "; at " << degrees(angle(r.middle())) << " the bullet goes " << where(r.sample)
-            << "\n";
+            << outcome(r.sample) << "; at " << degrees(angle(r.middle())) << " "
+            << where(r.sample, groups_[r.group].weapon) << "\n";
     }
     out << "Single shots that win:\n";
     // Neighbouring winning ranges with the same stars are one window here, however the bullets went.
@@ -152,7 +176,21 @@ void SolveReport::print(std::ostream& out) const {
         out << "  " << describePlan(quickest[i]->first) << ": won at tick " << quickest[i]->second.decidedAt << "\n";
     if (quickest.size() > kPlansShown) out << "  and " << quickest.size() - kPlansShown << " more\n";
     out << "level " << level_ << ": " << tried_ << " aims tried, " << killing_ << " kill an enemy, " << winning_
-        << " win alone, " << pairWins_.size() << " two-shot plans win with 3 stars (of " << pairsTried_ << " tried)\n";
+        << " win alone" << throwsAmongWins() << ", " << pairWins_.size() << " two-shot plans win with 3 stars (of " << pairsTried_ << " tried)\n";
+}
+
+// " (12 of them grenade throws)" when grenade throws were tried.
+std::string SolveReport::throwsAmongWins() const {
+    const bool thrown =
+        std::any_of(groups_.begin(), groups_.end(), [](const AimGroup& g) { return g.weapon == Weapon::Grenade; });
+    return thrown ? " (" + std::to_string(winningThrows()) + " of them grenade throws)" : "";
+}
+
+int SolveReport::winningThrows() const {
+    int throws = 0;
+    for (const AimGroup& g : groups_)
+        if (g.weapon == Weapon::Grenade) throws += g.winning;
+    return throws;
 }
 
 std::optional<Plan> SolveReport::bestPlan() const {
@@ -163,7 +201,7 @@ std::optional<Plan> SolveReport::bestPlan() const {
             best = &r;
     if (best) {
         const AimGroup& g = groups_[best->group];
-        return Plan{g.walkTicks, {{g.weapon, angle(best->middle()), g.fireAt}}};
+        return Plan{g.walkTicks, {{g.weapon, angle(best->middle()), g.fireAt, g.reach}}};
     }
     if (!pairWins_.empty()) return pairWins_.front().first;
     return std::nullopt;

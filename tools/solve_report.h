@@ -13,13 +13,15 @@ namespace carom {
 
 class Assets;
 
-// The single shots tried from one standing place with one weapon at one moment: one per aim.
+// The single shots tried from one standing place with one weapon at one moment, let go at one
+// reach: one per aim.
 struct AimGroup {
     int walkTicks = 0;
     Weapon weapon = Weapon::Gun;
     int fireAt = 0;
     // Where the player stood (x).
     float standX = 0;
+    float reach = kAimReach;
     // Found: how many of the group's aims kill an enemy, and how many win the level.
     int killing = 0;
     int winning = 0;
@@ -55,9 +57,12 @@ public:
     float angle(int index) const { return angles_[static_cast<std::size_t>(index)]; }
     const std::vector<AimGroup>& groups() const { return groups_; }
     int winning() const { return winning_; }
+    // Of those, the grenade throws.
+    int winningThrows() const;
 
 private:
     std::string groupName(std::size_t group) const;
+    std::string throwsAmongWins() const;
 
     int level_;
     std::vector<float> angles_;
@@ -70,7 +75,8 @@ private:
     int pairsTried_ = 0;
 };
 
-// One line saying what a plan does: "gun at 31.5° (released at tick 80)", after a walk if any.
+// One line saying what a plan does: "gun at 31.5° (released at tick 80)", or "grenade at 45.0°,
+// let go 3.0 from the shoulder (released at tick 90, after a wait of 0.5 s)", after a walk if any.
 std::string describePlan(const Plan& plan);
 
 // Plays `plan` once more and writes it to `file` as a recorded solution: the level, the outcome it

@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/mesh_raster.h"
+
 namespace carom {
 namespace {
-
-// Corners are this far off at most (pixels), as the rasteriser holds them.
-constexpr float kFarthest = 1 << 20;
 
 // A 64-bit key fed word by word (the mixing of MurmurHash3's 64-bit body and finish).
 class Key {

@@ -11,8 +11,6 @@ namespace {
 
 // Corner positions are kept in 1/256 of a pixel.
 constexpr std::int64_t kSub = 256;
-// Far-off corners are pulled in to this many pixels, so the sums stay well inside 64 bits.
-constexpr float kFarthest = 1 << 20;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 

@@ -23,4 +23,8 @@ struct PixelCanvas {
 // whole picture puts there, so a picture can be redrawn a part at a time.
 void rasterise(const Mesh& mesh, const PixelCanvas& canvas);
 
+// Far-off corners are pulled in to this many pixels, so the rasteriser's sums stay well inside 64
+// bits; whoever bounds corners must pull them in the same way.
+inline constexpr float kFarthest = 1 << 20;
+
 }  // namespace carom

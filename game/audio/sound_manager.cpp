@@ -135,4 +135,12 @@ void SoundManager::fadeBackground(std::function<void()> midpoint) {
         routines.start(*this, IEFadeInSound(backgroundSound, kFadeSeconds, std::move(midpoint)));
 }
 
+void SoundManager::playClipOf(const ClipRef SoundManager::*clip) {
+    if (instance) instance->PlayAudioClip(instance->*clip);
+}
+
+void SoundManager::playMusicOf(const std::vector<ClipRef> SoundManager::*list) {
+    if (instance) instance->PlayBackgroundSound(instance->*list);
+}
+
 }  // namespace carom

@@ -62,6 +62,10 @@ public:
     void UpdateVolume();
     void SoundBackground();
 
+    // The live manager's clip or music list, named by member; nothing when there is no manager.
+    static void playClipOf(const ClipRef SoundManager::*clip);
+    static void playMusicOf(const std::vector<ClipRef> SoundManager::*list);
+
     // One-shot effects; silent while sound is off.
     void PlayAudioClip(const ClipRef& clip);
     void PlayRandomAudioClip(const std::vector<ClipRef>& list);

@@ -101,7 +101,9 @@ void ParentEnemy::onUpdate() {
     }
     walk();
     if (isLaser) {
-        shootWhileSeen();
+        // Under the fade the player cannot see the sight yet: the enemy holds its fire, and its
+        // pace, until the level is uncovered.
+        if (!(screen && screen->fading())) shootWhileSeen();
     } else if (LaserMask* s = sight(); s && s->isHit) {
         coolDown();
     }

@@ -9,7 +9,8 @@
 namespace carom {
 namespace {
 
-constexpr float kPortrait = 0.56f;
+// Narrower screens than this fit the canvas by width, wider ones by height.
+constexpr float kMatchSwitchAspect = 0.56f;
 
 }  // namespace
 
@@ -33,8 +34,8 @@ float CanvasFit::Round(float value, int digits) {
 }
 
 float CanvasFit::MatchFor(float aspect, float editorMatch) {
-    if (aspect < kPortrait) return 0;
-    if (aspect > kPortrait) return 1;
+    if (aspect < kMatchSwitchAspect) return 0;
+    if (aspect > kMatchSwitchAspect) return 1;
     return editorMatch;
 }
 

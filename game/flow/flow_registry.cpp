@@ -50,6 +50,7 @@ void registerController(ComponentRegistry& registry) {
 void registerScreenFields(ComponentType<MainHomeScene>& t) {
     using S = MainHomeScene;
     t.field("weaponFrameGun", &S::weaponFrameGun).field("weaponFrameBazooka", &S::weaponFrameBazooka)
+        .field("weaponFrameGrenade", &S::weaponFrameGrenade)
         .field("imVideoGun", &S::imVideoGun).field("imVideoBazooka", &S::imVideoBazooka)
         .field("ScrollViewBullet", &S::ScrollViewBullet).field("ScrollViewBazooka", &S::ScrollViewBazooka)
         .field("listBullet", &S::listBullet).field("listBulletBazooka", &S::listBulletBazooka)
@@ -103,7 +104,13 @@ void registerMenus(ComponentRegistry& registry) {
     registry.add<WinPopup>("WinPopup")
         .field("card", &WinPopup::card)
         .field("textTitleWin", &WinPopup::textTitleWin)
-        .field("imFillAmount", &WinPopup::imFillAmount);
+        .field("imFillAmount", &WinPopup::imFillAmount)
+        .field("levels", &WinPopup::levels)
+        .field("replay", &WinPopup::replay)
+        .field("next", &WinPopup::next)
+        .field("levelSelect", &WinPopup::levelSelect)
+        .field("textTitleComplete", &WinPopup::textTitleComplete)
+        .field("textThanks", &WinPopup::textThanks);
     registry.add<LosePopup>("LosePopup")
         .field("card", &LosePopup::card)
         .field("textTitleLose", &LosePopup::textTitleLose)

@@ -129,9 +129,9 @@ void LevelPlayer::decideWin() {
     MainHomeScene* screen = MainHomeScene::instance;
     // Decided once: a later enemy's report neither re-rates nor re-opens the popup.
     if (!screen || screen->isDie || outcome_ != Outcome::Open) return;
-    if (screen->menuOpen()) {
-        // Decided when play resumes, so the win popup does not open behind the menu; a death
-        // before then still loses the level.
+    if (screen->levelHeld()) {
+        // Decided when play resumes, so the win popup does not open behind the menu or the select
+        // screen; a death before then still loses the level.
         winPending_ = true;
         return;
     }
@@ -153,8 +153,9 @@ void LevelPlayer::CheckLose() {
     if (outcome_ != Outcome::Open) return;
     MainHomeScene* screen = MainHomeScene::instance;
     isPlay = true;
-    // A death behind the menu is decided when play resumes, as a win falling due there is.
-    if (screen && screen->menuOpen()) return;
+    // A death behind the menu is decided when play resumes, as a win falling due there is; behind
+    // the select screen it is never decided, as the level is played afresh on the way back.
+    if (screen && screen->levelHeld()) return;
     outcome_ = Outcome::Lost;
     winPending_ = false;
     TaskUtil::Delay(

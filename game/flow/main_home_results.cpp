@@ -45,10 +45,6 @@ void showInterstitial(InterstitialPosition position) {
     if (Bridge* bridge = Bridge::instance) bridge->ShowInterstitial(position);
 }
 
-void playMusic(const std::vector<ClipRef> SoundManager::*list) {
-    if (SoundManager* s = SoundManager::instance) s->PlayBackgroundSound(s->*list);
-}
-
 void replayLevel() {
     if (MainHomeController* c = MainHomeController::instance) c->RePlayLevel();
 }
@@ -63,8 +59,12 @@ void MainHomeScene::OnCheckRate() {
 }
 
 void MainHomeScene::OnCheckWin() {
-    if (WinPopup* popup = winPopup()) popup->ResetFill();
     const int levelId = currentLevelId();
+    if (WinPopup* popup = winPopup()) {
+        popup->ResetFill();
+        // The flow never goes past the last level, so its popup ends the game.
+        popup->ShowGameComplete(levelId == LevelCatalog::last());
+    }
     DataManager::SaveStars(levelId, countStar);
     // A won level opens the next one at once, so the level-select screen offers it even to a
     // player who leaves the win popup by its level-select control rather than by NEXT.
@@ -207,8 +207,8 @@ void MainHomeScene::LoadSelect() {
     isMove = true;
     if (WinPopup* popup = winPopup(); popup && popup->isOpen()) popup->Leave();
     if (LosePopup* popup = losePopup(); popup && popup->isOpen()) popup->Leave();
-    moveBehindFade([this] {
-        playMusic(&SoundManager::listMusicSelectLevel);
+    if (!moveBehindFade([this] {
+        SoundManager::playMusicOf(&SoundManager::listMusicSelectLevel);
         closePopups();
         closeSettings();
         // The level waits, stopped, behind the screen; it is played afresh when the player returns.
@@ -217,14 +217,20 @@ void MainHomeScene::LoadSelect() {
         setShown(panel_Top, false);
         setShown(containerSelect, true);
         if (ListLevel* list = ListLevel::instance) list->OnOpen(false, false);
-    });
+    }))
+        return;
+    // The level stops here, under the fade, as behind the menu: the player's figure is out of
+    // reach and no shot in flight lands; the enemies hold fire under the fade.
+    selecting_ = true;
+    freezePlayer(true);
+    clearProjectiles();
 }
 
 void MainHomeScene::OnClickBackHome() {
     if (!selectOpen()) return;
     moveBehindFade([this] {
         // Back to the level in progress, so the game-play music.
-        playMusic(&SoundManager::listMusicGamePlay);
+        SoundManager::playMusicOf(&SoundManager::listMusicGamePlay);
         setShown(panel_Top, true);
         setShown(containerSelect, false);
         OnRePlayGameUI();

@@ -34,14 +34,6 @@ constexpr float kMenuPlayHeight = 140.0f;
 constexpr Color kWalkTint{0, 1, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
-void playClip(const ClipRef SoundManager::*clip) {
-    if (SoundManager* s = SoundManager::instance) s->PlayAudioClip(s->*clip);
-}
-
-void playMusic(const std::vector<ClipRef> SoundManager::*list) {
-    if (SoundManager* s = SoundManager::instance) s->PlayBackgroundSound(s->*list);
-}
-
 std::string percentText(float fraction) {
     // Halves go to the even neighbour, as the ring's reading always has.
     return std::to_string(static_cast<int>(std::nearbyint(fraction * 100.0f))) + "%";
@@ -84,11 +76,13 @@ void MainHomeScene::onStart() {
     // Each canvas of the screen fits itself to the window, now and after every resize (CanvasFit).
 }
 
+void MainHomeScene::onUpdate() { showSelectedWeapon(); }
+
 LevelPlayer* MainHomeScene::level() const { return MainHomeController::currentLevel(); }
 
 bool MainHomeScene::playBlocked() const {
     return Games::GamePause::gamePaused() || menuOpen_ || moving_ || isShown(settingPopup) || isShown(popUpWin) ||
-           isShown(popUpLose) || isShown(fadeScreen) || selectOpen() ||
+           isShown(popUpLose) || fading() || selectOpen() ||
            RateController::promptOpen();
 }
 
@@ -126,6 +120,8 @@ void MainHomeScene::StartFadeScreen(Callback<> callback) {
             callback();
         });
 }
+
+bool MainHomeScene::fading() const { return isShown(fadeScreen); }
 
 void MainHomeScene::EndFadeScreen() {
     EntityHandle fade = fadeScreen;
@@ -187,18 +183,26 @@ void MainHomeScene::ResetCountBulletBazooka() {
     }
 }
 
-void MainHomeScene::selectGunPanel(bool gun) {
-    setShown(weaponFrameGun, gun);
-    setShown(weaponFrameBazooka, !gun);
-    setShown(ScrollViewBullet, gun);
-    setShown(ScrollViewBazooka, !gun);
+// The weapon is the level's, chosen by its template at the start, by the weapon buttons, and by
+// the aiming rig's return to the gun after a throw; a release fires the gun, else the bazooka, else
+// the grenade. Following it every frame keeps the panel right whichever of them changed it. A
+// grenade is charged to the gun's bullets, so their strip stays.
+void MainHomeScene::showSelectedWeapon() {
+    const LevelPlayer* lv = level();
+    const bool bazooka = lv && !lv->isGun && lv->isBazooka;
+    const bool grenade = lv && !lv->isGun && !lv->isBazooka && lv->isGrenade;
+    setShown(weaponFrameGun, !bazooka && !grenade);
+    setShown(weaponFrameBazooka, bazooka);
+    setShown(weaponFrameGrenade, grenade);
+    setShown(ScrollViewBullet, !bazooka);
+    setShown(ScrollViewBazooka, bazooka);
 }
 
 void MainHomeScene::OnRePlayGameUI() {
     isWin = isLose = isMove = isDie = false;
-    menuOpen_ = resuming_ = false;
+    menuOpen_ = resuming_ = selecting_ = false;
     ++road_;
-    selectGunPanel(true);
+    showSelectedWeapon();
     OnColorGunBefore();
     OnColorBazookaBefore();
     ResetCountBulletBazooka();
@@ -211,7 +215,7 @@ void MainHomeScene::ShowLevelStopped() { setShown(textLevelStopped, true); }
 void MainHomeScene::SetDefaultUI() {
     UpdateMusicState();
     UpdateSoundState();
-    playMusic(&SoundManager::listMusicGamePlay);
+    SoundManager::playMusicOf(&SoundManager::listMusicGamePlay);
 }
 
 // ---- Weapon panel ----
@@ -219,10 +223,10 @@ void MainHomeScene::SetDefaultUI() {
 void MainHomeScene::OnGun() {
     isMove = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
-    selectGunPanel(true);
     LevelPlayer* lv = level();
     if (lv) lv->OnGun();
-    playClip(&SoundManager::reGun);
+    showSelectedWeapon();
+    SoundManager::playClipOf(&SoundManager::reGun);
     if (lv && lv->countBullet == 0 && Bridge::instance)
         Bridge::instance->ShowReward([this] {
             OnColorGunBefore();
@@ -233,10 +237,10 @@ void MainHomeScene::OnGun() {
 void MainHomeScene::OnBazooka() {
     isMove = true;
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
-    selectGunPanel(false);
     LevelPlayer* lv = level();
     if (lv) lv->OnBazooka();
-    playClip(&SoundManager::reGun);
+    showSelectedWeapon();
+    SoundManager::playClipOf(&SoundManager::reGun);
     // A level that gives no rockets has none to refill: a video would earn nothing.
     if (lv && lv->countBulletBazooka == 0 && lv->sumBulletBazooka > 0 && Bridge::instance)
         Bridge::instance->ShowReward([this] {
@@ -248,13 +252,14 @@ void MainHomeScene::OnBazooka() {
 void MainHomeScene::OnGrenade() {
     if (HumanMove* man = HumanMove::instance) man->isCheck = false;
     if (LevelPlayer* lv = level()) lv->OnGrenade();
+    showSelectedWeapon();
 }
 
 // ---- Move buttons ----
 
 void MainHomeScene::MoveLeft() {
     if (isDie) return;
-    playClip(&SoundManager::playMove);
+    SoundManager::playClipOf(&SoundManager::playMove);
     if (HumanMove* man = HumanMove::instance) man->OnMoveLeft();
     tweenTint(entity(), imL, kWalkTint, 0.2f);
     setImageColor(imR, kWhite);
@@ -263,7 +268,7 @@ void MainHomeScene::MoveLeft() {
 void MainHomeScene::MoveRight() {
     if (isDie) return;
     Log::line("move R");
-    playClip(&SoundManager::playMove);
+    SoundManager::playClipOf(&SoundManager::playMove);
     if (HumanMove* man = HumanMove::instance) man->OnMoveRight();
     setImageColor(imL, kWhite);
     tweenTint(entity(), imR, kWalkTint, 0.2f);
@@ -352,7 +357,7 @@ void MainHomeScene::BackMenuGamePlay() {
     freezePlayer(true);
     clearProjectiles();
     moveBehindFade([this] {
-        playMusic(&SoundManager::listMusicMainMenu);
+        SoundManager::playMusicOf(&SoundManager::listMusicMainMenu);
         setShown(Image_Play, true);
         tweenGroupAlpha(entity(), Image_Play, 1.0f, 0.5f);
         EntityHandle button = itemPlay;
@@ -366,11 +371,11 @@ void MainHomeScene::PlayCurrentLevel() {
     if (!menuOpen_ || resuming_) return;
     resuming_ = true;
     clearProjectiles();
-    playClip(&SoundManager::playButton);
+    SoundManager::playClipOf(&SoundManager::playButton);
     freezePlayer(false);
     setCanvasOrder(itemPlay, 10);
     tweenRectY(entity(), itemPlay, rectY(PosUp), 0.2f).onComplete([this] {
-        playMusic(&SoundManager::listMusicGamePlay);
+        SoundManager::playMusicOf(&SoundManager::listMusicGamePlay);
         isMove = false;
         EntityHandle overlay = Image_Play;
         tweenGroupAlpha(entity(), overlay, 0.0f, 0.25f).onComplete([this, overlay] {

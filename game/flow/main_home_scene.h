@@ -24,7 +24,8 @@ class MainHomeScene : public Component {
     static inline MainHomeScene* instance = nullptr;
 
     // Weapon panel.
-    EntityHandle weaponFrameGun, weaponFrameBazooka;
+    // The frame stands on the weapon a release would fire (showSelectedWeapon).
+    EntityHandle weaponFrameGun, weaponFrameBazooka, weaponFrameGrenade;
     EntityHandle imVideoGun, imVideoBazooka;
     EntityHandle ScrollViewBullet, ScrollViewBazooka;
     std::vector<EntityHandle> listBullet, listBulletBazooka;
@@ -62,11 +63,15 @@ class MainHomeScene : public Component {
 
     void onCreated() override;
     void onStart() override;
+    // Every frame: the weapon panel follows the level's choice of weapon.
+    void onUpdate() override;
     void onRemoved() override;
 
     // Screen fade: covers the screen, runs `callback` at full cover, uncovers.
     void StartFadeScreen(Callback<> callback);
     void EndFadeScreen();
+    // Whether the fade stands over the screen, covering or uncovering it.
+    bool fading() const;
 
     // Display, called by the level rules.
     void Progress();
@@ -101,6 +106,10 @@ class MainHomeScene : public Component {
     // From the menu control until play has resumed: a decision falling due meanwhile waits for
     // the resume.
     bool menuOpen() const { return menuOpen_; }
+    // The level waits behind the menu or the level-select screen, from the press that opens it: a
+    // win or a death falling due meanwhile is not decided there (the menu's resume decides it; the
+    // select screen's back control plays the level afresh).
+    bool levelHeld() const { return menuOpen_ || selecting_ || selectOpen(); }
     // Whether something stands between the player and the level: time stopped, the menu, a popup,
     // a fade, or a move to another level under way. The level then takes no aim, shot or walk.
     bool playBlocked() const;
@@ -127,7 +136,8 @@ class MainHomeScene : public Component {
 
   private:
     LevelPlayer* level() const;
-    void selectGunPanel(bool gun);
+    // Frames the weapon a release would fire and shows its ammunition strip.
+    void showSelectedWeapon();
     void freezePlayer(bool frozen);
     void clearProjectiles();
     void closePopups();
@@ -139,6 +149,8 @@ class MainHomeScene : public Component {
     void closeSettings();
 
     bool menuOpen_ = false;
+    // The select screen has been asked for and is fading in.
+    bool selecting_ = false;
     bool resuming_ = false;
     // Counts the fresh starts of the screen (OnRePlayGameUI); a popup's timeline belongs to one.
     int road_ = 0;

@@ -9,7 +9,8 @@
 namespace carom {
 namespace {
 
-constexpr float kPortrait = 0.5625f;
+// The 9:16 screen the levels are laid out for.
+constexpr float kDesignAspect = 0.5625f;
 
 float aspectOf(int width, int height) { return static_cast<float>(width) / static_cast<float>(height); }
 
@@ -33,7 +34,7 @@ float ScaleLevelPlay::fittedSize(int width, int height) {
     const float aspect = aspectOf(width, height);
     // Half the visible height that shows the design area's full height, and its full width.
     const float whole = std::max(kDesignArea.y / 2, kDesignArea.x / (2 * aspect));
-    return std::max(cameraSize(aspect / kPortrait), whole);
+    return std::max(cameraSize(aspect / kDesignAspect), whole);
 }
 
 void ScaleLevelPlay::onCreated() { fit(); }
@@ -45,7 +46,7 @@ void ScaleLevelPlay::onUpdate() {
 void ScaleLevelPlay::fit() {
     fittedWidth_ = Screen::width();
     fittedHeight_ = Screen::height();
-    scaleheight = aspectOf(fittedWidth_, fittedHeight_) / kPortrait;
+    scaleheight = aspectOf(fittedWidth_, fittedHeight_) / kDesignAspect;
     Camera* camera = cam.component<Camera>();
     if (!camera) return;
     camera->orthographicSize = fittedSize(fittedWidth_, fittedHeight_);

@@ -30,7 +30,7 @@ int rowOf(int level) { return (level - 1) / ListLevel::numberOfCellsPerRow; }
 // While the screen fades in or out, keys wait: a second Enter must not start a second level.
 bool fading() {
     const MainHomeScene* screen = MainHomeScene::instance;
-    return screen && isShown(screen->fadeScreen);
+    return screen && screen->fading();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace carom {
 
 namespace {
-constexpr float kOpenSeconds = 0.3f;
+constexpr float kRateOpenSeconds = 0.3f;
 constexpr float kShrinkSeconds = 0.1f;
 // How long the thank-you and the nudge panels stay.
 constexpr float kPanelSeconds = 1.1f;
@@ -29,7 +29,7 @@ constexpr int kStoreRating = 4;
 
 void grow(EntityHandle panel) {
     if (Entity* e = panel.get())
-        e->scene().system<TweenSystem>().scale(*e, {1, 1, 1}, kOpenSeconds).setEase(Ease::OutBack);
+        e->scene().system<TweenSystem>().scale(*e, {1, 1, 1}, kRateOpenSeconds).setEase(Ease::OutBack);
 }
 
 void shrink(EntityHandle panel) {

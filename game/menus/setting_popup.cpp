@@ -12,7 +12,7 @@
 namespace carom {
 
 namespace {
-constexpr float kOpenSeconds = 0.3f;
+constexpr float kSettingsOpenSeconds = 0.3f;
 // Long enough to read the line, short enough not to linger over the next try.
 constexpr float kNoticeSeconds = 3.0f;
 constexpr const char* kNoBrowser = "Could not open the browser";
@@ -23,7 +23,7 @@ void SettingPopup::OnOpen() {
     UpdateSoundState();
     UpdateMusicState();
     if (Entity* panel = container.get())
-        scene().system<TweenSystem>().scale(*panel, {1, 1, 1}, kOpenSeconds).setEase(Ease::OutBack);
+        scene().system<TweenSystem>().scale(*panel, {1, 1, 1}, kSettingsOpenSeconds).setEase(Ease::OutBack);
 }
 
 void SettingPopup::OnClose() {

@@ -6,7 +6,7 @@
 
 namespace carom {
 namespace {
-constexpr const char* kDebris = "Effect/effectBox";
+constexpr const char* kBoxDebris = "Effect/effectBox";
 // In the step a falling body lands, the physics lets it sink this far into the ground (a little
 // more than the 0.015 it settles at), so a box that fell MaxHeight measures a shade less.
 constexpr float kLandingSink = 0.02f;
@@ -26,7 +26,7 @@ void Box::onContactBegin(const Contact& contact) {
 }
 
 void Box::breakBox() {
-    breakProp(*this, kDebris, transform().position(), false);
+    breakProp(*this, kBoxDebris, transform().position(), false);
     playThroughSoundManager(breakSound);
 }
 

@@ -3,10 +3,11 @@
 #include "engine/core/entity.h"
 #include "engine/core/scene.h"
 #include "game/objects/breakable.h"
+#include "game/util/any_tag.h"
 
 namespace carom {
 namespace {
-constexpr const char* kDebris = "Effect/Fx_StoneBoom";
+constexpr const char* kBrickDebris = "Effect/Fx_StoneBoom";
 }  // namespace
 
 void Brick::onOverlapBegin(const Overlap& overlap) {
@@ -17,15 +18,17 @@ void Brick::onOverlapBegin(const Overlap& overlap) {
 void Brick::onContactBegin(const Contact& contact) {
     Entity* other = contact.other.get();
     if (!other) return;
-    if (other->compareTag("boom")) breakBrick();
+    if (hasAnyTag(*other, {"boom", "eTNT"})) breakBrick();
     if (other->compareTag("bulletEnemy")) {
         scene().destroy(*other);
         breakBrick();
     }
 }
 
+// A blast and a bullet can strike in one tick: the brick breaks once.
 void Brick::breakBrick() {
-    breakProp(*this, kDebris, transform().position(), true);
+    if (entity().removing()) return;
+    breakProp(*this, kBrickDebris, transform().position(), true);
     playThroughSoundManager(breakSound);
 }
 

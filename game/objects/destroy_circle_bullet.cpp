@@ -6,13 +6,13 @@
 
 namespace carom {
 namespace {
-constexpr float kGrowSeconds = 0.35f;
-constexpr float kHoldSeconds = 0.15f;
+constexpr float kBulletBlastGrowSeconds = 0.35f;
+constexpr float kBulletBlastHoldSeconds = 0.15f;
 }  // namespace
 
 void DestroyCircleBullet::onStart() {
-    growBlast(*this, entity().handle(), maxRadius, kGrowSeconds,
-              [this] { removeAfter(*this, kHoldSeconds); });
+    growBlast(*this, entity().handle(), maxRadius, kBulletBlastGrowSeconds,
+              [this] { removeAfter(*this, kBulletBlastHoldSeconds); });
 }
 
 }  // namespace carom

@@ -4,9 +4,9 @@
 
 namespace carom {
 namespace {
-constexpr float kLifeSeconds = 0.5f;
+constexpr float kEffectLifeSeconds = 0.5f;
 }  // namespace
 
-void DestroyEffect::onStart() { removeAfter(*this, kLifeSeconds); }
+void DestroyEffect::onStart() { removeAfter(*this, kEffectLifeSeconds); }
 
 }  // namespace carom

@@ -5,14 +5,14 @@
 
 namespace carom {
 namespace {
-constexpr float kGrowSeconds = 0.15f;
-constexpr float kLingerSeconds = 0.35f;
+constexpr float kRocketBlastGrowSeconds = 0.15f;
+constexpr float kRocketBlastLingerSeconds = 0.35f;
 }  // namespace
 
 void DestroyEffectBazooka::onStart() {
-    growBlast(*this, cir, maxRadius, kGrowSeconds, [this] {
+    growBlast(*this, cir, maxRadius, kRocketBlastGrowSeconds, [this] {
         collapseBlast(cir);
-        removeAfter(*this, kLingerSeconds);
+        removeAfter(*this, kRocketBlastLingerSeconds);
     });
 }
 

@@ -6,8 +6,8 @@
 
 namespace carom {
 namespace {
-constexpr float kSoundDelay = 0.3f;
-constexpr float kLifeSeconds = 1.0f;
+constexpr float kBloodSoundDelay = 0.3f;
+constexpr float kBloodLifeSeconds = 1.0f;
 }  // namespace
 
 void DestroyEffectBlood::onStart() {
@@ -16,8 +16,8 @@ void DestroyEffectBlood::onStart() {
         [this] {
             if (auto* s = SoundManager::instance) s->PlayAudioClip(blood);
         },
-        kSoundDelay);
-    removeAfter(*this, kLifeSeconds);
+        kBloodSoundDelay);
+    removeAfter(*this, kBloodLifeSeconds);
 }
 
 }  // namespace carom

@@ -4,9 +4,9 @@
 
 namespace carom {
 namespace {
-constexpr float kLifeSeconds = 0.65f;
+constexpr float kDebrisLifeSeconds = 0.65f;
 }  // namespace
 
-void DestroyEffectBox::onStart() { removeAfter(*this, kLifeSeconds); }
+void DestroyEffectBox::onStart() { removeAfter(*this, kDebrisLifeSeconds); }
 
 }  // namespace carom

@@ -7,12 +7,12 @@
 
 namespace carom {
 namespace {
-constexpr float kGrowSeconds = 0.35f;
+constexpr float kGrenadeBlastGrowSeconds = 0.35f;
 }  // namespace
 
 void DestroyGrenade::onStart() {
     if (auto* m = MusicManager::Instance()) m->PlayAudioEffect(grenadeBoom);
-    growBlast(*this, entity().handle(), maxRadius, kGrowSeconds, [this] { scene().destroy(entity()); });
+    growBlast(*this, entity().handle(), maxRadius, kGrenadeBlastGrowSeconds, [this] { scene().destroy(entity()); });
 }
 
 }  // namespace carom

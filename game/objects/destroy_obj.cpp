@@ -7,10 +7,10 @@
 
 namespace carom {
 namespace {
-constexpr float kRadius = 1;
-constexpr float kGrowSeconds = 0.15f;
-constexpr float kLingerSeconds = 0.35f;
-constexpr float kSoundDelay = 0.3f;
+constexpr float kPropBlastRadius = 1;
+constexpr float kPropBlastGrowSeconds = 0.15f;
+constexpr float kPropBlastLingerSeconds = 0.35f;
+constexpr float kPropBlastSoundDelay = 0.3f;
 }  // namespace
 
 void DestroyObj::onStart() {
@@ -19,10 +19,10 @@ void DestroyObj::onStart() {
         [this] {
             if (auto* m = MusicManager::Instance()) m->PlayAudioEffect(bazookaBoom);
         },
-        kSoundDelay);
-    growBlast(*this, cir, kRadius, kGrowSeconds, [this] {
+        kPropBlastSoundDelay);
+    growBlast(*this, cir, kPropBlastRadius, kPropBlastGrowSeconds, [this] {
         collapseBlast(cir);
-        removeAfter(*this, kLingerSeconds);
+        removeAfter(*this, kPropBlastLingerSeconds);
     });
 }
 

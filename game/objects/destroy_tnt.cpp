@@ -7,14 +7,14 @@
 
 namespace carom {
 namespace {
-constexpr float kGrowSeconds = 0.35f;
-constexpr float kHoldSeconds = 0.35f;
+constexpr float kTntBlastGrowSeconds = 0.35f;
+constexpr float kTntBlastHoldSeconds = 0.35f;
 }  // namespace
 
 void DestroyTNT::onStart() {
     if (auto* s = SoundManager::instance) s->PlayAudioClip(TNT);
-    growBlast(*this, entity().handle(), maxRadius, kGrowSeconds,
-              [this] { removeAfter(*this, kHoldSeconds); });
+    growBlast(*this, entity().handle(), maxRadius, kTntBlastGrowSeconds,
+              [this] { removeAfter(*this, kTntBlastHoldSeconds); });
 }
 
 }  // namespace carom

@@ -7,7 +7,7 @@
 
 namespace carom {
 namespace {
-constexpr const char* kDebris = "Effect/Fx_box";
+constexpr const char* kWoodBoxDebris = "Effect/Fx_box";
 constexpr float kBlastDelaySeconds = 0.1f;
 }  // namespace
 
@@ -23,13 +23,13 @@ void EffectBoxWood::onContactBegin(const Contact& contact) {
 void EffectBoxWood::breakByBullet() {
     playThroughSoundManager(breakSound);
     if (isWire) setShown(wires, false);
-    breakProp(*this, kDebris, transform().position(), true);
+    breakProp(*this, kWoodBoxDebris, transform().position(), true);
 }
 
 void EffectBoxWood::breakByBlast() {
     playThroughSoundManager(breakSound);
     const Entity* at = Pos.get();
-    breakProp(*this, kDebris, at ? at->transform().position() : transform().position(), false);
+    breakProp(*this, kWoodBoxDebris, at ? at->transform().position() : transform().position(), false);
 }
 
 }  // namespace carom

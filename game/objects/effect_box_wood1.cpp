@@ -8,7 +8,7 @@
 
 namespace carom {
 namespace {
-constexpr const char* kDebris = "Effect/effectBox";
+constexpr const char* kWoodBox1Debris = "Effect/effectBox";
 constexpr float kBreakDelaySeconds = 0.1f;
 }  // namespace
 
@@ -29,7 +29,7 @@ void EffectBoxWood1::breakLater() {
         *this,
         [this] {
             const Entity* at = Pos.get();
-            breakProp(*this, kDebris, at ? at->transform().position() : transform().position(), false);
+            breakProp(*this, kWoodBox1Debris, at ? at->transform().position() : transform().position(), false);
         },
         kBreakDelaySeconds);
 }

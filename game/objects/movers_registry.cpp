@@ -14,7 +14,7 @@
 namespace carom {
 namespace {
 // A tween of no time would loop once a tick for ever: a leg or a turn takes some time.
-constexpr NumberRange kLegSeconds{0.01, 1e5, "a duration in seconds of at least 0.01"};
+constexpr NumberRange kLegDuration{0.01, 1e5, "a duration in seconds of at least 0.01"};
 }  // namespace
 
 void registerMovers(ComponentRegistry& registry) {
@@ -23,8 +23,8 @@ void registerMovers(ComponentRegistry& registry) {
     registry.add<BoxMove1>("BoxMove1")
         .field("isVertical", &BoxMove1::isVertical)
         .requiredField("Pos", &BoxMove1::Pos)
-        .field("time", &BoxMove1::time, kLegSeconds);
-    registry.add<BoxRotation>("BoxRotation").field("time", &BoxRotation::time, kLegSeconds);
+        .field("time", &BoxMove1::time, kLegDuration);
+    registry.add<BoxRotation>("BoxRotation").field("time", &BoxRotation::time, kLegDuration);
     registry.add<BoxWire>("BoxWire").requiredField("wire", &BoxWire::wire);
     registry.add<Elevator>("Elevator").requiredField("parentObj", &Elevator::parentObj);
     registry.add<ButtonControl>("ButtonControl")

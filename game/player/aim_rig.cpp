@@ -13,6 +13,7 @@
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
 #include "game/player/human_move.h"
+#include "game/player/pointer_depth.h"
 #include "game/player/press_on_ui.h"
 #include "game/util/task_util.h"
 #include "game/util/widgets.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr float kStartDelay = 0.35f;
 constexpr float kReturnToGunDelay = 1;
-// The pointer's screen point becomes a world point this far in front of the camera.
-constexpr float kPointerDepth = 10;
 // The local height of Pos that marks a long grenade drag: the marker then follows the pointer.
 constexpr float kLongDragGrenade = -4;
 // The grenade sight lengthens as the pointer goes lower, but never shrinks below its drawn length

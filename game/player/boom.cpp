@@ -9,12 +9,11 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/player/pointer_depth.h"
 
 namespace carom {
 namespace {
 
-// The pointer's screen point becomes a world point this far in front of the camera.
-constexpr float kPointerDepth = 10;
 // How far above the straight line the arc rises at its middle.
 constexpr float kArcHeight = 2;
 // Closer than this (squared) to the target, the shell has arrived.

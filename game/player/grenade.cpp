@@ -12,12 +12,12 @@
 #include "game/objects/spawn_effect.h"
 #include "game/objects/timed_removal.h"
 #include "game/player/aim_rig.h"
+#include "game/player/pointer_depth.h"
 #include "game/util/task_util.h"
 
 namespace carom {
 namespace {
 
-constexpr float kPointerDepth = 10;
 // Let go this close to the muzzle, the grenade is dropped rather than thrown.
 constexpr float kDropDistance = 1.2f;
 constexpr float kDropGravity = 5;
@@ -85,6 +85,18 @@ void Grenade::onContactBegin(const Contact& contact) {
         vMove.x = -vMove.x;
         arm(touchEnemy);
         Log::line("tessTrigger1");
+    }
+    // A TNT crate is a surface like a box's: the grenade lands on it, top or side by the contact's
+    // normal, and its blast two seconds later sets the crate off. Without this it would bob against
+    // the crate until it is lost.
+    if (!isCollider && other->compareTag("tnt")) {
+        const bool onTop = std::abs(contact.normal.y) >= std::abs(contact.normal.x);
+        if (onTop)
+            vMove.y = -vMove.y;
+        else
+            vMove.x = -vMove.x;
+        arm(touchGround);
+        Log::line(onTop ? "tessTrigger" : "tessTrigger1");
     }
     // A shot sets the grenade off whether or not its fuse is already burning.
     if (other->compareTag("bullet")) {

@@ -11,8 +11,8 @@ class Body;
 // The thrown grenade. It glides at `speed` towards the rig's grenade aim point and, each time it
 // arrives, heads for that point mirrored across the level's horizontal axis. A grenade let go right
 // at the muzzle is dropped under strong gravity instead. Touching a box surface ("boxU" from above,
-// "boxL" from the side) or an enemy, it plays its sound, turns away, is handed to the physics and
-// explodes 2 s later; a player bullet sets it off at once. One that touches nothing is gone after
+// "boxL" from the side), a TNT crate or an enemy, it plays its sound, turns away, is handed to the
+// physics and explodes 2 s later; a player bullet sets it off at once. One that touches nothing is gone after
 // 15 s without a blast.
 class Grenade : public Component {
 public:
@@ -36,7 +36,7 @@ public:
     void onStart() override;
     // Glides towards the aim point and turns back on arrival.
     void onUpdate() override;
-    // Box surfaces and enemies arm the fuse; a player bullet sets it off.
+    // Box surfaces, crates and enemies arm the fuse; a player bullet sets it off.
     void onContactBegin(const Contact& contact) override;
     // Leaving a box surface lets the next one be handled.
     void onContactEnd(const Contact& contact) override;

@@ -4,8 +4,6 @@ namespace carom::fuzz {
 
 namespace {
 
-std::size_t below(Rng& rng, std::size_t n) { return n == 0 ? 0 : rng() % n; }
-
 // Bytes that mean something to the readers: JSON punctuation, digits and signs, the line and word
 // breaks of a replay, a NUL, and the first byte of a multi-byte UTF-8 sequence and one after it.
 const std::string kTelling =

@@ -23,6 +23,8 @@
 namespace carom::fuzz {
 
 using Rng = std::mt19937_64;
+// A number from 0 to n - 1, and 0 when n is 0, for picking among n choices.
+inline std::size_t below(Rng& rng, std::size_t n) { return n == 0 ? 0 : rng() % n; }
 // One input mutated: the text of a seed (or of an earlier mutation) in, a new text out.
 using Mutator = std::function<std::string(const std::string& input, Rng& rng)>;
 

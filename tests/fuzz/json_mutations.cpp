@@ -11,8 +11,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::size_t below(Rng& rng, std::size_t n) { return n == 0 ? 0 : rng() % n; }
-
 const double kFactors[] = {-1, 10, 0.1, 1e5, 1e30, 0, 1.0001};
 
 // The strings and keys of every seed that parses: component types, field names, entity paths and

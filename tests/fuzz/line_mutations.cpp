@@ -9,8 +9,6 @@ namespace carom::fuzz {
 
 namespace {
 
-std::size_t below(Rng& rng, std::size_t n) { return n == 0 ? 0 : rng() % n; }
-
 const std::vector<std::string> kWords = {"down",
                                          "move",
                                          "up",

@@ -58,7 +58,10 @@ void GameScreen::start(Options options) {
         ASSERT_TRUE(replay.has_value()) << options.replay;
         scene_->system<Input>().play(std::move(*replay), throughMainCamera(*scene_));
     }
-    ticks(kStartTicks);
+    for (int i = 0; i < kStartTicks; ++i) {
+        if (options.underFade && level()) return;
+        scene_->tick();
+    }
 }
 
 void GameScreen::useAssets(const std::filesystem::path& root) {
@@ -136,6 +139,11 @@ void GameAssets::levelWith(int level, int from, const std::string& field, int va
         if (component["type"] == "LevelPlayer") component[field] = value;
     std::filesystem::remove(levelFile(root_, level));
     std::ofstream(levelFile(root_, level)) << tree.dump(2);
+}
+
+void GameAssets::levelFrom(int level, const std::filesystem::path& file) const {
+    std::filesystem::remove(levelFile(root_, level));
+    std::filesystem::copy_file(file, levelFile(root_, level));
 }
 
 std::string solutionOf(int level) {

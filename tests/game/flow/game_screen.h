@@ -29,6 +29,8 @@ public:
         bool ads = false;
         // A recorded input script played from the screen's first tick (world points).
         std::string replay{};
+        // Stop on the first tick the level is there, while the opening fade still covers it.
+        bool underFade = false;
     };
 
     GameScreen();
@@ -36,7 +38,8 @@ public:
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
-    // Builds the game screen (replacing any scene) and runs until the first level is on screen.
+    // Builds the game screen (replacing any scene) and runs until the first level is on screen
+    // (or only until it is there, under the fade: Options::underFade).
     void start(Options options);
     void start() { start(Options{}); }
     // The next starts build from another asset folder (a GameAssets).
@@ -99,6 +102,8 @@ public:
     void levelsUpTo(int last) const;
     // Level `level` as the game's level `from` with `field` set to `value` on its LevelPlayer.
     void levelWith(int level, int from, const std::string& field, int value) const;
+    // Level `level` as the level template in `file` (a test level).
+    void levelFrom(int level, const std::filesystem::path& file) const;
 
 private:
     std::filesystem::path root_;

@@ -39,8 +39,9 @@ protected:
     int last = LevelCatalog::last();
 };
 
-// NEXT on the win popup of the last level there is: the popup stays, the same level stays loaded,
-// and nothing about a level that is not there reaches the store.
+// The win popup of the last level there is shows no NEXT; a call for the next level there all the
+// same (what NEXT does) leaves the popup where it is, the same level loaded, and nothing about a
+// level that is not there reaches the store.
 TEST_F(LastLevel, NextOnItsWinPopupKeepsThePlayerThere) {
     ASSERT_GE(last, 1);
     storeLevel(last);
@@ -51,8 +52,9 @@ TEST_F(LastLevel, NextOnItsWinPopupKeepsThePlayerThere) {
     ASSERT_TRUE(game.screen().isWin);
     game.seconds(2.5f);
     ASSERT_TRUE(game.shown(paths::kWinPopup));
+    EXPECT_FALSE(game.shown(paths::kWinNext));
     LevelPlayer* won = game.level();
-    game.tap(paths::kWinNext);
+    game.screen().OnClickNextLevel();
     game.seconds(1.5f);
     EXPECT_TRUE(game.shown(paths::kWinPopup));
     EXPECT_EQ(game.level(), won) << "the level was not reloaded";
