@@ -55,8 +55,8 @@ TEST(Preview, RefusesALevelThatIsNotThere) {
     registerAllComponents(registry);
     test::TempAssets dir;
     LogCapture log;
-    EXPECT_EQ(previewLevel(Assets::defaultRoot(), registry, 49, 270, 480, (dir.dir() / "x.png").string()), 1);
-    EXPECT_TRUE(log.contains("preview: Levels/Level_49 is missing or broken"));
+    EXPECT_EQ(previewLevel(Assets::defaultRoot(), registry, 51, 270, 480, (dir.dir() / "x.png").string()), 1);
+    EXPECT_TRUE(log.contains("preview: Levels/Level_51 is missing or broken"));
     EXPECT_FALSE(std::filesystem::exists(dir.dir() / "x.png"));
 }
 

@@ -198,10 +198,10 @@ TEST_F(Solve, FindsNoStraightWinOnTheRicochetLevel) {
 
 TEST_F(Solve, AMissingLevelIsRefusedInWords) {
     SolveOptions o;
-    o.level = 49;
+    o.level = 51;
     std::ostringstream out, progress;
     EXPECT_FALSE(searchLevel(assets, o, out, progress));
-    EXPECT_EQ(out.str(), "level 49: Levels/Level_49 is missing or broken\n");
+    EXPECT_EQ(out.str(), "level 51: Levels/Level_51 is missing or broken\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/assets.h"
 #include "engine/core/entity.h"
 #include "engine/input/pointer_event.h"
 #include "engine/ui/ui_rect.h"
@@ -34,12 +35,13 @@ UiBox boxOf(GameScreen& game, const std::string& path) {
     return rect ? rect->screenBox() : UiBox{};
 }
 
-// A game of `levels` levels, played from `level` (the game's levels past 25 are copies of level
-// 1, so the level-1 shot wins them), with the rating prompt already asked for there.
+// A game of `levels` levels, played from `level` (a copy of level 1 there, so the level-1 shot
+// wins it), with the rating prompt already asked for there.
 class LastLevelPopup : public ::testing::Test {
 protected:
     void play(int levels, int level) {
         assets.levelsUpTo(levels);
+        if (level > 1) assets.levelFrom(level, Assets::defaultRoot() / "Levels/Level_1.json");
         game.useAssets(assets.root());
         DataManager::setCurrentLevel(level);
         DataManager::setCurrentLevelSelect(level);
