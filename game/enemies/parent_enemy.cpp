@@ -216,6 +216,10 @@ void ParentEnemy::ShotEnemy() {
 
 void ParentEnemy::launch(const Entity& muzzle, const Entity& target) {
     const Vec3 from = muzzle.transform().position();
+    if (std::optional<Vec2> cover = coverBeforeMuzzle(from.xy())) {
+        BulletEnemy::strike(scene(), Vec3(*cover, from.z));
+        return;
+    }
     const Vec2 d = target.transform().position().xy() - from.xy();
     Entity* shot = spawnEffect(scene(), bullet.path, from);
     if (!shot) return;
@@ -224,6 +228,17 @@ void ParentEnemy::launch(const Entity& muzzle, const Entity& target) {
     if (Entity* holder = level ? level->parentBullet.get() : nullptr) shot->setParent(holder, true);
     shot->transform().setRotation(90 + std::atan2(d.y, d.x) * kRadToDeg);
     if (BulletEnemy* b = shot->getComponent<BulletEnemy>()) b->Shoot(d.normalized());
+}
+
+// A bullet born past a thin wall would fly on from the far side; the shot strikes the wall instead.
+// The wall is seen from the shoulder of the active rig, as the sight sees it.
+std::optional<Vec2> ParentEnemy::coverBeforeMuzzle(Vec2 muzzle) const {
+    const LaserMask* s = sight();
+    const Entity* shoulder = (isMove ? HandR : HandL).get();
+    if (!s || !shoulder) return std::nullopt;
+    std::optional<RaycastHit> cover = s->coverBetween(shoulder->transform().position().xy(), muzzle);
+    if (!cover) return std::nullopt;
+    return cover->point;
 }
 
 void ParentEnemy::onContactBegin(const Contact& contact) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/refs.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -67,7 +69,8 @@ public:
     // Player bullets and blasts kill it, deadly boxes kill it quietly, items turn it.
     void onOverlapBegin(const Overlap& overlap) override;
 
-    // Fires one bullet from the active rig's muzzle toward its target point and disarms the sight.
+    // Fires one bullet from the active rig's muzzle toward its target point and disarms the sight; a
+    // muzzle past cover, seen from the shoulder, spends the shot on the cover.
     void ShotEnemy();
     // Lets go of both guns: they fall and are removed 3 s later.
     void OnGunDrop();
@@ -92,6 +95,7 @@ private:
     void rearmSight();
     static bool playerWalking();
     void launch(const Entity& muzzle, const Entity& target);
+    std::optional<Vec2> coverBeforeMuzzle(Vec2 muzzle) const;
     void turnAround();
     void turnAt(float itemX);
     void flipFacing();
