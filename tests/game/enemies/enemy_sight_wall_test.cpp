@@ -44,7 +44,9 @@ std::filesystem::path levelWith(const CoverCase& c) {
         }
         break;
     }
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "CloseWall.json";
+    // One file a case: CTest runs the cases at once, each in a process of its own.
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / (std::string("EnemySight_") + c.name + ".json");
     std::ofstream(file) << level.dump();
     return file;
 }

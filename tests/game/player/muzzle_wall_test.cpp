@@ -44,7 +44,9 @@ std::filesystem::path levelWith(const WallCase& c) {
             if (component["type"] == "SpriteRenderer") component["shapes"][0]["size"][0] = c.width;
         }
     }
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "CloseWall.json";
+    // One file a case: CTest runs the cases at once, each in a process of its own.
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / (std::string("MuzzleWall_") + c.name + ".json");
     std::ofstream(file) << level.dump();
     return file;
 }
