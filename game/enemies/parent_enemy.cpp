@@ -99,7 +99,11 @@ void ParentEnemy::onUpdate() {
         playerDead();
         return;
     }
-    walk();
+    // Behind the menu and the level-select screen, from the press that opens them, the level
+    // waits: a walker stands where it is, its stride held, until play resumes.
+    const bool held = screen && screen->levelHeld();
+    holdStride(held);
+    if (!held) walk();
     if (isLaser) {
         // Under the fade the player cannot see the sight yet: the enemy holds its fire, and its
         // pace, until the level is uncovered.
@@ -126,6 +130,18 @@ void ParentEnemy::walk() {
     if (isRun) return;
     Transform& t = transform();
     t.setPosition(t.position() + Vec3(t.right() * (speed * scene().time().deltaTime()), 0));
+}
+
+void ParentEnemy::holdStride(bool held) {
+    if (held == strideHeld_) return;
+    strideHeld_ = held;
+    if (!anim) return;
+    if (held) {
+        strideSpeed_ = anim->speed;
+        anim->speed = 0;
+    } else {
+        anim->speed = strideSpeed_;
+    }
 }
 
 void ParentEnemy::aim() {

@@ -58,7 +58,8 @@ public:
 
     // First frame: takes the animator, shows the rig of `isMove` and sets the walking speed.
     void onStart() override;
-    // Every frame: walks, aims and fires while the sight sees the player, re-arms the sight after the
+    // Every frame: walks (standing still while the level waits behind the menu or the level-select
+    // screen), aims and fires while the sight sees the player, re-arms the sight after the
     // cool-down; nothing once dead or lost, only idling once the player is dead.
     void onUpdate() override;
     // Items and boxes turn the enemy; stones and other enemies strike it.
@@ -82,6 +83,8 @@ private:
     void showRig(bool right);
     void playerDead();
     void walk();
+    // Holds the animation's pose while the level waits, and plays it on at its own speed after.
+    void holdStride(bool held);
     void aim();
     void shootWhileSeen();
     void coolDown();
@@ -101,6 +104,9 @@ private:
     void stopBody();
     void reportDeath();
     void placeCorpse();
+
+    bool strideHeld_ = false;
+    float strideSpeed_ = 1;
 };
 
 }  // namespace carom
