@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/audio/clip_library.h"
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
 #include "engine/render/screen.h"
@@ -29,6 +30,10 @@ constexpr int kPressAnimationTicks = 8;
 }  // namespace
 
 GameScreen::GameScreen() {
+    // The screen's music and sounds are made once for the whole test run and read back after, as a
+    // player's second start does: making them is most of a start, many times over under the
+    // sanitizers. A clip read back is the same to the last sample.
+    ClipLibrary::shared().useCache(CAROM_TEST_CLIP_CACHE);
     registerAllComponents(registry_);
     Prefs::use(store_.get());
     assets_ = std::make_unique<Assets>(Assets::defaultRoot(), registry_);
@@ -37,6 +42,7 @@ GameScreen::GameScreen() {
 
 GameScreen::~GameScreen() {
     scene_.reset();
+    ClipLibrary::shared().useCache({});
     Bridge::startLocked = false;
     Assets::setCurrent(nullptr);
     Prefs::use(nullptr);
