@@ -16,6 +16,9 @@ struct RaycastHit {
     Vec2 normal;
     // From the ray's origin to the point, in world units.
     float distance = 0;
+
+    // The entity a contact with the collider would name as the other: its body's, else its own.
+    Entity* struck() const { return body ? body.get() : entity.get(); }
 };
 
 }  // namespace carom

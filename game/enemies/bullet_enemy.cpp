@@ -39,12 +39,12 @@ void BulletEnemy::onContactBegin(const Contact& contact) {
     if (!other) return;
     if (hasAnyTag(*other, {"wall", "stone", "bullet"})) {
         remove();
-        impact();
+        strike(scene(), transform().position());
         Log::line("wall");
     }
     if (other->compareTag("brick")) {
         remove();
-        impact();
+        strike(scene(), transform().position());
         Log::line("brick");
     }
     if (other->compareTag("box")) remove();
@@ -61,9 +61,8 @@ void BulletEnemy::onOverlapBegin(const Overlap& overlap) {
     if (CapsuleCollider* c = capsule()) passThrough(*c, kPassEnemySeconds);
 }
 
-void BulletEnemy::impact() {
-    if (Entity* spark = spawnEffect(scene(), kImpactEffect, transform().position()))
-        spark->transform().setRotation(0);
+void BulletEnemy::strike(Scene& scene, Vec3 at) {
+    if (Entity* spark = spawnEffect(scene, kImpactEffect, at)) spark->transform().setRotation(0);
 }
 
 }  // namespace carom

@@ -5,6 +5,7 @@
 namespace carom {
 
 class CapsuleCollider;
+class Scene;
 
 // An enemy's bullet, tagged "bulletEnemy" (the player dies of overlapping it, bricks break). It flies
 // straight, passes through enemies, ends on walls, stones, bricks, boxes and player bullets, leaves a
@@ -20,9 +21,11 @@ public:
     // An enemy's trigger: the capsule goes off for 0.2 s so the bullet passes through.
     void onOverlapBegin(const Overlap& overlap) override;
 
+    // The spark of a bullet striking a wall, a stone or a brick at `at`.
+    static void strike(Scene& scene, Vec3 at);
+
 private:
     CapsuleCollider* capsule() const;
-    void impact();
 };
 
 }  // namespace carom

@@ -99,7 +99,11 @@ void ParentEnemy::onUpdate() {
         playerDead();
         return;
     }
-    walk();
+    // Behind the menu and the level-select screen, from the press that opens them, the level
+    // waits: a walker stands where it is, its stride held, until play resumes.
+    const bool held = screen && screen->levelHeld();
+    holdStride(held);
+    if (!held) walk();
     if (isLaser) {
         // Under the fade the player cannot see the sight yet: the enemy holds its fire, and its
         // pace, until the level is uncovered.
@@ -126,6 +130,18 @@ void ParentEnemy::walk() {
     if (isRun) return;
     Transform& t = transform();
     t.setPosition(t.position() + Vec3(t.right() * (speed * scene().time().deltaTime()), 0));
+}
+
+void ParentEnemy::holdStride(bool held) {
+    if (held == strideHeld_) return;
+    strideHeld_ = held;
+    if (!anim) return;
+    if (held) {
+        strideSpeed_ = anim->speed;
+        anim->speed = 0;
+    } else {
+        anim->speed = strideSpeed_;
+    }
 }
 
 void ParentEnemy::aim() {
@@ -200,6 +216,10 @@ void ParentEnemy::ShotEnemy() {
 
 void ParentEnemy::launch(const Entity& muzzle, const Entity& target) {
     const Vec3 from = muzzle.transform().position();
+    if (std::optional<Vec2> cover = coverBeforeMuzzle(from.xy())) {
+        BulletEnemy::strike(scene(), Vec3(*cover, from.z));
+        return;
+    }
     const Vec2 d = target.transform().position().xy() - from.xy();
     Entity* shot = spawnEffect(scene(), bullet.path, from);
     if (!shot) return;
@@ -208,6 +228,17 @@ void ParentEnemy::launch(const Entity& muzzle, const Entity& target) {
     if (Entity* holder = level ? level->parentBullet.get() : nullptr) shot->setParent(holder, true);
     shot->transform().setRotation(90 + std::atan2(d.y, d.x) * kRadToDeg);
     if (BulletEnemy* b = shot->getComponent<BulletEnemy>()) b->Shoot(d.normalized());
+}
+
+// A bullet born past a thin wall would fly on from the far side; the shot strikes the wall instead.
+// The wall is seen from the shoulder of the active rig, as the sight sees it.
+std::optional<Vec2> ParentEnemy::coverBeforeMuzzle(Vec2 muzzle) const {
+    const LaserMask* s = sight();
+    const Entity* shoulder = (isMove ? HandR : HandL).get();
+    if (!s || !shoulder) return std::nullopt;
+    std::optional<RaycastHit> cover = s->coverBetween(shoulder->transform().position().xy(), muzzle);
+    if (!cover) return std::nullopt;
+    return cover->point;
 }
 
 void ParentEnemy::onContactBegin(const Contact& contact) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/refs.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -58,7 +60,8 @@ public:
 
     // First frame: takes the animator, shows the rig of `isMove` and sets the walking speed.
     void onStart() override;
-    // Every frame: walks, aims and fires while the sight sees the player, re-arms the sight after the
+    // Every frame: walks (standing still while the level waits behind the menu or the level-select
+    // screen), aims and fires while the sight sees the player, re-arms the sight after the
     // cool-down; nothing once dead or lost, only idling once the player is dead.
     void onUpdate() override;
     // Items and boxes turn the enemy; stones and other enemies strike it.
@@ -66,7 +69,8 @@ public:
     // Player bullets and blasts kill it, deadly boxes kill it quietly, items turn it.
     void onOverlapBegin(const Overlap& overlap) override;
 
-    // Fires one bullet from the active rig's muzzle toward its target point and disarms the sight.
+    // Fires one bullet from the active rig's muzzle toward its target point and disarms the sight; a
+    // muzzle past cover, seen from the shoulder, spends the shot on the cover.
     void ShotEnemy();
     // Lets go of both guns: they fall and are removed 3 s later.
     void OnGunDrop();
@@ -82,6 +86,8 @@ private:
     void showRig(bool right);
     void playerDead();
     void walk();
+    // Holds the animation's pose while the level waits, and plays it on at its own speed after.
+    void holdStride(bool held);
     void aim();
     void shootWhileSeen();
     void coolDown();
@@ -89,6 +95,7 @@ private:
     void rearmSight();
     static bool playerWalking();
     void launch(const Entity& muzzle, const Entity& target);
+    std::optional<Vec2> coverBeforeMuzzle(Vec2 muzzle) const;
     void turnAround();
     void turnAt(float itemX);
     void flipFacing();
@@ -101,6 +108,9 @@ private:
     void stopBody();
     void reportDeath();
     void placeCorpse();
+
+    bool strideHeld_ = false;
+    float strideSpeed_ = 1;
 };
 
 }  // namespace carom

@@ -33,6 +33,9 @@ void hideAt(const std::vector<EntityHandle>& icons, int index) {
 
 void LevelPlayer::onStart() {
     isPlay = false;
+    // The figure holds the weapon the level starts with, the one a release fires: the gun, else
+    // the bazooka, else the grenade.
+    showWeapon(isGun, !isGun && isBazooka, !isGun && !isBazooka && isGrenade);
     TaskUtil::Delay(
         *this, [this] { isAudio = true; }, kAimGateDelay);
     countEnemy = sumEnemy;

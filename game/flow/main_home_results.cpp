@@ -53,9 +53,20 @@ void replayLevel() {
 // ---- Results ----
 
 void MainHomeScene::OnCheckRate() {
+    // The win is kept the moment it is decided, before any prompt: a player who quits the game
+    // while the rating prompt is open keeps the stars and the next level.
+    storeWin(currentLevelId());
     // The rating prompt first when it is due; its close then opens the win popup.
     if (RateController* rate = RateController::instance; rate && rate->CheckRateStatus()) return;
     OnCheckWin();
+}
+
+void MainHomeScene::storeWin(int levelId) {
+    DataManager::SaveStars(levelId, countStar);
+    // A won level opens the next one at once, so the level-select screen offers it even to a
+    // player who leaves the win popup by its level-select control rather than by NEXT.
+    if (DataManager::LastLevel() <= levelId && LevelCatalog::exists(levelId + 1))
+        DataManager::setLastLevel(levelId + 1);
 }
 
 void MainHomeScene::OnCheckWin() {
@@ -65,11 +76,6 @@ void MainHomeScene::OnCheckWin() {
         // The flow never goes past the last level, so its popup ends the game.
         popup->ShowGameComplete(levelId == LevelCatalog::last());
     }
-    DataManager::SaveStars(levelId, countStar);
-    // A won level opens the next one at once, so the level-select screen offers it even to a
-    // player who leaves the win popup by its level-select control rather than by NEXT.
-    if (DataManager::LastLevel() <= levelId && LevelCatalog::exists(levelId + 1))
-        DataManager::setLastLevel(levelId + 1);
     // A level left meanwhile (for the level-select screen) takes its popup with it.
     const int road = road_;
     TaskUtil::Delay(*this, [this, road] {

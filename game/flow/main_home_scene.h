@@ -117,7 +117,9 @@ class MainHomeScene : public Component {
     WinPopup* winPopup() const;
     LosePopup* losePopup() const;
 
-    // Results and navigation.
+    // Results and navigation. A decided win comes to OnCheckRate, which stores its stars and
+    // progress and then opens the rating prompt when it is due; OnCheckWin (from there, or from
+    // the prompt's close) opens the win popup.
     void OnCheckRate();
     void OnCheckWin();
     void OnCheckLose();
@@ -141,6 +143,8 @@ class MainHomeScene : public Component {
     void freezePlayer(bool frozen);
     void clearProjectiles();
     void closePopups();
+    // Keeps the win of `levelId`: its stars (never fewer than stored) and the next level opened.
+    void storeWin(int levelId);
     // The level is decided and its popup is not open yet: the controls that leave it wait.
     bool popupDue() const;
     // Fades to a new level or screen and runs `atCover` there; false (nothing done) while another

@@ -23,7 +23,11 @@ bool playerHoldsMove() {
 
 }  // namespace
 
-void TNT::onStart() { vPos = {0, transform().position().y}; }
+void TNT::onCreated() { rememberStart(); }
+
+void TNT::onStart() { rememberStart(); }
+
+void TNT::rememberStart() { vPos = {0, transform().position().y}; }
 
 void TNT::onContactBegin(const Contact& contact) {
     if (playerHoldsMove()) return;

@@ -15,19 +15,23 @@ public:
     TemplateRef effectTNT;
     // A rope the crate hangs from, hidden when it goes off; may be none.
     EntityHandle wire;
-    // (0, the crate's height on its first frame).
+    // (0, the crate's starting height): taken when the crate is made and again on its first frame.
     Vec2 vPos;
     // (0, the height of the last wall contact point).
     Vec2 vCol;
     // The height of the last fall onto a wall.
     float dist = 0;
 
+    // A level is built inside a tick, after its first-frame step, so the physics step can meet the
+    // crate before its first frame: the height it was made at stands until then.
+    void onCreated() override;
     // First frame: remembers the starting height.
     void onStart() override;
     // Tests the other side's tag in a fixed order; each test that passes sets the crate off.
     void onContactBegin(const Contact& contact) override;
 
 private:
+    void rememberStart();
     void setOff();
 };
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/entity.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/physics/collision_matrix.h"
+#include "engine/physics/physics_world.h"
 #include "game/audio/sound_manager.h"
 #include "game/flow/level_player.h"
 #include "game/player/bazooka_human.h"
@@ -65,7 +68,7 @@ void ChangeRotation::press(const LevelPlayer& level) {
 void ChangeRotation::releaseGun(LevelPlayer& level) {
     setShown(laserGun, false);
     setShown(Target, false);
-    if (!level.Bullet() || muzzleInWall(collBullet) || !canMake(bullet)) return;
+    if (!level.Bullet() || muzzleInWall(collBullet) || wallBeforeMuzzle(headGun) || !canMake(bullet)) return;
     Log::line("ban");
     playShot(gunShot);
     level.ChangeBullet();
@@ -75,7 +78,9 @@ void ChangeRotation::releaseGun(LevelPlayer& level) {
 void ChangeRotation::releaseBazooka(LevelPlayer& level) {
     setShown(laserBazooka, false);
     setShown(Target, false);
-    if (!level.BulletBazooka() || muzzleInWall(collBazooka) || !canMake(rocket)) return;
+    if (!level.BulletBazooka() || muzzleInWall(collBazooka) || wallBeforeMuzzle(headBazooka) ||
+        !canMake(rocket))
+        return;
     playShot(bazooka);
     level.ChangeBulletBazooka();
     fire(rocket, headBazooka, targetBazookaPos, level);
@@ -86,6 +91,27 @@ void ChangeRotation::releaseGrenade(LevelPlayer& level) {
     setShown(Target, false);
     if (Entity* thrown = throwGrenade(level, level.parentBullet.get()))
         diffBullet = faceAway(*thrown, posTargetGrenade).xy();
+}
+
+// The muzzle sensor sees a wall only while it is inside one: past a thin wall it reads free, and a
+// bullet born there would start on the far side. So the way back from the muzzle to the shoulder of
+// the player's facing is looked along too, as the weapon stands at the release. A ray from inside a
+// wall does not see that wall: a muzzle inside one is the sensor's to judge, as before. The
+// player's own body is no wall.
+bool ChangeRotation::wallBeforeMuzzle(EntityHandle muzzle) const {
+    const Transform* man = transformOf(human);
+    const Transform* shoulder = man ? transformOf(man->localScale().x > 0 ? pivotR : pivotL) : nullptr;
+    const Transform* head = transformOf(muzzle);
+    const PhysicsWorld* world = scene().findSystem<PhysicsWorld>();
+    if (!shoulder || !head || !world) return false;
+    const Vec2 from = head->position().xy();
+    const Vec2 back = shoulder->position().xy() - from;
+    if (back.length() <= 0) return false;
+    // The rig is on the player's entity, on the layer of all his parts.
+    const std::uint32_t others = kAllLayers & ~layerBit(entity().layer());
+    const std::optional<RaycastHit> hit = world->raycast(from, back, back.length(), others);
+    const Entity* struck = hit ? hit->struck() : nullptr;
+    return struck && ColliderHeadBullet::blocksShot(*struck);
 }
 
 void ChangeRotation::fire(const TemplateRef& projectile, EntityHandle muzzle, EntityHandle ahead,

@@ -45,6 +45,8 @@ private:
     void fire(const TemplateRef& projectile, EntityHandle muzzle, EntityHandle ahead,
               const LevelPlayer& level);
     void turnArm();
+    // A wall or a stone between the shoulder and `muzzle`, which lies beyond it.
+    bool wallBeforeMuzzle(EntityHandle muzzle) const;
 };
 
 }  // namespace carom

@@ -7,11 +7,15 @@ namespace carom {
 namespace {
 
 bool blocksMuzzle(const Overlap& overlap) {
-    Entity* other = overlap.other.get();
-    return other && (other->compareTag("wall") || other->compareTag("stone"));
+    const Entity* other = overlap.other.get();
+    return other && ColliderHeadBullet::blocksShot(*other);
 }
 
 }  // namespace
+
+bool ColliderHeadBullet::blocksShot(const Entity& other) {
+    return other.compareTag("wall") || other.compareTag("stone");
+}
 
 void ColliderHeadBullet::onOverlapBegin(const Overlap& overlap) {
     if (!blocksMuzzle(overlap)) return;

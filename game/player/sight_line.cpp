@@ -16,9 +16,9 @@ namespace {
 constexpr float kSurfaceGap = 0.01f;
 
 // A bullet that meets an enemy ends there instead of ricocheting, so the sight draws no bounce off
-// any part of one. The entity asked is the one a contact would name: the body's, else the collider's.
+// any part of one. The entity asked is the one a contact would name.
 bool endsShot(const RaycastHit& hit) {
-    const Entity* struck = hit.body.get() ? hit.body.get() : hit.entity.get();
+    const Entity* struck = hit.struck();
     return struck && struck->compareTag("enemy");
 }
 

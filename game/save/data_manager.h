@@ -58,7 +58,7 @@ public:
 
     // Level `level`'s best star count (0 for a level without a key in Lv).
     static int Stars(int level);
-    // The win popup's write: keeps the larger of the stored count and `stars`, so a count never
+    // A won level's write: keeps the larger of the stored count and `stars`, so a count never
     // goes down. A level without a key in Lv is ignored.
     static void SaveStars(int level, int stars);
     // The stars of the passed levels: Lv[1] to Lv[LastLevel - 1], within the table.

@@ -184,6 +184,7 @@ TEST_F(Solve, TriesEveryThrowAtEachReachAndWait) {
 TEST_F(Solve, FindsNoStraightWinOnTheRicochetLevel) {
     SolveOptions o;
     o.level = 4;
+    o.weapon = "gun";
     o.steps = 120;
     o.jobs = kJobs;
     const SolveReport report = search(o);

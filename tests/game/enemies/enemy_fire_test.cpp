@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/enemies/laser_mask.h"
@@ -67,6 +69,31 @@ TEST_F(EnemyFireTest, TheShotKillsThePlayerCharacterAndNoShotFollows) {
     EXPECT_TRUE(level->isPlay) << "the lose road has started";
     EXPECT_EQ(shotsDuring(300), 0);
 }
+
+// A shot the enemy aimed before cover came between its shoulder and its muzzle (a box slid in front
+// of the gun while it held fire): the shot strikes the near face of the cover, with the spark of a
+// bullet on a wall, and no bullet flies on from the muzzle beyond. Either rig (true: the right-hand
+// one, facing -x).
+class CoveredMuzzleTest : public EnemyScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CoveredMuzzleTest, AShotWhoseMuzzleIsPastCoverStrikesTheCover) {
+    const float ahead = GetParam() ? -1.0f : 1.0f;
+    ParentEnemy& e = enemy({0, 0}, GetParam());
+    player({3 * ahead, kBeamY});
+    block("Cover", "wall", {0.5f * ahead, 0}, {0.2f, 3});
+    run(1);
+    e.isLaser = true;
+    EXPECT_EQ(shotsDuring(2), 0);
+    EXPECT_FALSE(e.isLaser) << "the shot was spent";
+    const Entity* spark = scene.find("effectBulletEnemy");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_NEAR(spark->transform().position().x, 0.4f * ahead, 0.01f) << "on the near face";
+    EXPECT_EQ(shotsDuring(60), 0);
+    EXPECT_FALSE(screen->isDie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rigs, CoveredMuzzleTest, ::testing::Bool(),
+                         [](const auto& param) { return std::string(param.param ? "Right" : "Mirrored"); });
 
 TEST_F(EnemyFireTest, ABeamTouchingTheDeadPlayerStaysShownWithoutAShot) {
     ParentEnemy& e = enemy({2, 0});

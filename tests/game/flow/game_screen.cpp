@@ -151,11 +151,15 @@ std::string solutionOf(int level) {
     return (levels / ("Level_" + std::to_string(level) + ".replay")).string();
 }
 
-Vec2 GameScreen::middleOf(const std::string& path) const {
+UiBox GameScreen::boxOf(const std::string& path) const {
     Entity* e = scene_->find(path);
     EXPECT_NE(e, nullptr) << path;
     UiRect* rect = e ? e->getComponent<UiRect>() : nullptr;
-    Vec2 c = rect ? rect->screenBox().center() : Vec2{};
+    return rect ? rect->screenBox() : UiBox{};
+}
+
+Vec2 GameScreen::middleOf(const std::string& path) const {
+    Vec2 c = boxOf(path).center();
     return {c.x, static_cast<float>(Screen::height()) - c.y};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/pointer_event.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui_box.h"
 #include "game/flow/level_player.h"
 #include "game/flow/main_home_controller.h"
 #include "game/flow/main_home_scene.h"
@@ -58,6 +59,8 @@ public:
 
     // The middle of a widget, as a screen point (pixels, y downwards).
     Vec2 middleOf(const std::string& path) const;
+    // A widget's rectangle on the screen (pixels, y upwards); empty, and a failure, if it is missing.
+    UiBox boxOf(const std::string& path) const;
     Vec2 screenOf(Vec2 world) const;
     // Down and up on the widget at `path` (one tick each), then the press animation's tenth of a second.
     void tap(const std::string& path);

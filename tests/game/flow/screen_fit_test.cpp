@@ -37,14 +37,6 @@ constexpr int kSizeCount = sizeof(kSizes) / sizeof(kSizes[0]);
 
 std::string named(const WindowSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
-// A widget's rectangle on the screen (pixels, y upwards).
-UiBox boxOf(test::GameScreen& game, const std::string& path) {
-    Entity* e = game.scene().find(path);
-    EXPECT_NE(e, nullptr) << path;
-    UiRect* rect = e ? e->getComponent<UiRect>() : nullptr;
-    return rect ? rect->screenBox() : UiBox{};
-}
-
 bool inWindow(Vec2 p) {
     return p.x >= -kSlack && p.x <= static_cast<float>(Screen::width()) + kSlack && p.y >= -kSlack &&
            p.y <= static_cast<float>(Screen::height()) + kSlack;
@@ -71,7 +63,7 @@ void expectTheLevelInSight(test::GameScreen& game) {
         EXPECT_TRUE(inWindow(camera->worldToScreenPoint({corner, 0}).xy())) << corner.x << ", " << corner.y;
 
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    const UiBox top = boxOf(game, kTopPanel), bottom = boxOf(game, kBottomPanel);
+    const UiBox top = game.boxOf(kTopPanel), bottom = game.boxOf(kBottomPanel);
     EXPECT_TRUE(inWindow(top.min) && inWindow(top.max));
     EXPECT_NEAR(top.min.x, 0, kSlack);
     EXPECT_NEAR(top.max.x, w, kSlack);
@@ -109,7 +101,7 @@ TEST_P(ScreenFit, TheLevelAndTheInterfaceFitAtStartAndAfterAResize) {
     game.tap(test::paths::kSettings);
     game.seconds(0.5f);
     ASSERT_TRUE(game.shown(test::paths::kSettingPopup));
-    const UiBox card = boxOf(game, kSettingCard);
+    const UiBox card = game.boxOf(kSettingCard);
     EXPECT_TRUE(inWindow(card.min) && inWindow(card.max));
     EXPECT_NEAR(card.center().x, static_cast<float>(to.width) / 2, 1);
 }

@@ -70,7 +70,8 @@ TEST_F(RatePrompt, OnAFirstWinOfLevelFiveTheWinPopupWaitsForThePromptsClose) {
     g.seconds(10.0f);
     EXPECT_FALSE(g.shown(paths::kWinPopup));
     EXPECT_FALSE(g.log.contains("Complete 05"));
-    EXPECT_EQ(DataManager::Stars(5), 0) << "the stars are stored when the win popup's road starts";
+    EXPECT_EQ(DataManager::Stars(5), stars) << "the stars are stored when the win is decided";
+    EXPECT_EQ(DataManager::LastLevel(), 6);
 
     // The veil takes the taps meant for the controls under it.
     LevelPlayer* won = g.level();
@@ -105,6 +106,52 @@ TEST_F(RatePrompt, OnAFirstWinOfLevelFiveTheWinPopupWaitsForThePromptsClose) {
     EXPECT_FALSE(g.shown(rate::kPrompt));
     EXPECT_TRUE(g.shown(paths::kWinPopup));
 }
+
+struct QuitCase {
+    // The levels the game has (0: the game's own), and LastLevel before and after the win.
+    int levels;
+    int lastBefore;
+    int lastAfter;
+    const char* name;
+};
+
+class QuitDuringPrompt : public ::testing::TestWithParam<QuitCase> {};
+
+// A player who quits while the prompt after level 5's win is open keeps the win: its stars and
+// the level it opens are stored before the prompt, and a level already passed stays passed.
+TEST_P(QuitDuringPrompt, TheWinIsKept) {
+    const QuitCase c = GetParam();
+    test::GameAssets assets;
+    GameScreen g;
+    if (c.levels > 0) {
+        assets.levelsUpTo(c.levels);
+        g.useAssets(assets.root());
+    }
+    DataManager::setCurrentLevel(5);
+    DataManager::setLastLevel(c.lastBefore);
+    g.start({.replay = solutionOf(5)});
+    ASSERT_EQ(g.levelNumber(), 5);
+    ASSERT_TRUE(g.runUntilDecided(900));
+    ASSERT_TRUE(g.screen().isWin);
+    g.seconds(0.5f);
+    ASSERT_TRUE(g.shown(rate::kPrompt));
+    EXPECT_FALSE(g.shown(paths::kWinPopup));
+
+    // A second run of the game over the same store, with no input of its own.
+    g.start();
+    EXPECT_EQ(g.levelNumber(), 5);
+    EXPECT_EQ(DataManager::Stars(5), 3);
+    EXPECT_EQ(g.store().getInt("lv6", -1), 3) << "level 5's key";
+    EXPECT_EQ(DataManager::LastLevel(), c.lastAfter);
+    EXPECT_EQ(rate::storedRateLevel(g), 5);
+    g.seconds(0.5f);
+    EXPECT_FALSE(g.shown(rate::kPrompt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuitDuringPrompt,
+                         ::testing::Values(QuitCase{5, 5, 5, "lastOfFive"}, QuitCase{0, 5, 6, "firstWin"},
+                                           QuitCase{0, 9, 9, "replayOfAPassedLevel"}),
+                         [](const ::testing::TestParamInfo<QuitCase>& p) { return p.param.name; });
 
 struct Rating {
     int stars;

@@ -29,12 +29,6 @@ const std::string kSmallLevels = std::string(kCard) + "/Levels";
 const std::string kLevelSelect = std::string(kCard) + "/LevelSelect";
 constexpr const char* kSelect = "MainHome/Canvas/containerSelect";
 
-UiBox boxOf(GameScreen& game, const std::string& path) {
-    Entity* e = game.scene().find(path);
-    UiRect* rect = e ? e->getComponent<UiRect>() : nullptr;
-    return rect ? rect->screenBox() : UiBox{};
-}
-
 // A game of `levels` levels, played from `level` (a copy of level 1 there, so the level-1 shot
 // wins it), with the rating prompt already asked for there.
 class LastLevelPopup : public ::testing::Test {
@@ -68,9 +62,9 @@ protected:
         EXPECT_TRUE(game.shown(kLevelSelect));
         EXPECT_TRUE(game.shown(paths::kWinReplay));
         // Replay and the level-select control stand side by side in the middle of the card.
-        const UiBox card = boxOf(game, kCard);
-        const UiBox replay = boxOf(game, paths::kWinReplay);
-        const UiBox select = boxOf(game, kLevelSelect);
+        const UiBox card = game.boxOf(kCard);
+        const UiBox replay = game.boxOf(paths::kWinReplay);
+        const UiBox select = game.boxOf(kLevelSelect);
         EXPECT_LT(replay.max.x, select.min.x);
         EXPECT_NEAR((replay.min.x + select.max.x) / 2, card.center().x, 1.0f);
     }
