@@ -8,4 +8,5 @@ dir="$1"; shift
 export CCACHE_BASEDIR="$(dirname "$root")"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake -S "$root" -B "$root/$dir" -G Ninja "$@" > /dev/null
-cmake --build "$root/$dir" --parallel "$(nproc)"
+# One job more than there are cores keeps every core busy while a job reads or writes the disk.
+cmake --build "$root/$dir" --parallel "$(($(nproc) + 1))"

@@ -5,7 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
-jobs="$(nproc)"
+# One test more than there are cores keeps every core busy while a test starts or writes files.
+jobs="$(($(nproc) + 1))"
 export CTEST_OUTPUT_ON_FAILURE=1
 
 echo "== normal build"
